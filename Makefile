@@ -1,8 +1,9 @@
 # Thin wrapper around CMake; everything builds into build/.
 BUILD := build
 JOBS  ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test run clean
+.PHONY: all deps build test run clean screenshot
 
 all: build
 
@@ -23,3 +24,6 @@ run: build
 
 clean:
 	@rm -rf $(BUILD)
+
+screenshot: build
+	@scripts/screenshot $(BUILD)/src/app/tolvane screenshots

@@ -7,6 +7,11 @@ DiceChain::DiceChain(Draw draw)
 {
 }
 
+void DiceChain::setDraw(Draw draw)
+{
+    m_draw = std::move(draw);
+}
+
 void DiceChain::StartUp()
 {
     m_dieCount = ChainLength;

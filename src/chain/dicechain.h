@@ -16,6 +16,9 @@ public:
 
     explicit DiceChain(Draw draw);
 
+    // Where the next chains take their faces from.
+    void setDraw(Draw draw);
+
     // The state the window starts in: full length, faces still zero.
     void StartUp();
     // 60 fresh faces, drawn in die order.

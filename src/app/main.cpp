@@ -1,0 +1,11 @@
+#include "ttolvane.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TTolvane window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button of a stock kind, with the kind's caption and glyph.
+class TBitBtn : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(Kind kind READ kind WRITE setKind)
+
+public:
+    enum Kind { bkCustom, bkOK };
+    Q_ENUM(Kind)
+
+    explicit TBitBtn(QWidget *parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    // bkOK: caption "OK", a green check mark left of it, and the window's default button.
+    void setKind(Kind kind);
+
+private:
+    Kind m_kind = bkCustom;
+};

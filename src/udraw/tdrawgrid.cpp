@@ -1,0 +1,80 @@
+#include "tdrawgrid.h"
+
+#include "boardcell.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+// A sunken client edge of 2 pixels around a client area that holds all 165 cells
+// with a strip to spare at the right and the bottom.
+constexpr int ClientWidth = 380;
+constexpr int ClientHeight = 504;
+constexpr int PointsPerInch = 72;
+constexpr int PixelsPerInch = 96; // device-independent pixels
+
+} // namespace
+
+TDrawGrid::TDrawGrid(QWidget *parent)
+    : QFrame(parent)
+    , m_canvasFont(QStringLiteral("MS Sans Serif"))
+{
+    static_assert(BoardColumns * CellSize <= ClientWidth && BoardRows * CellSize <= ClientHeight);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::NoFocus);
+    m_picture = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    m_picture.fill(palette().color(QPalette::Active, QPalette::Base));
+}
+
+QRect TDrawGrid::cellRect(int column, int row) const
+{
+    return QRect(column * CellSize, row * CellSize, CellSize, CellSize);
+}
+
+void TDrawGrid::fillRect(const QRect &rect, const QColor &colour)
+{
+    QPainter painter(&m_picture);
+    painter.fillRect(rect, colour);
+    update(rect.translated(contentsRect().topLeft()));
+}
+
+void TDrawGrid::textOut(const QPoint &at, const QString &text, int pointSize,
+                        const QColor &colour, const QColor &background)
+{
+    m_canvasFont.setPixelSize(qRound(double(pointSize) * PixelsPerInch / PointsPerInch));
+    QPainter painter(&m_picture);
+    painter.setFont(m_canvasFont);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect box(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
+    painter.fillRect(box, background);
+    painter.setPen(colour);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    update(box.translated(contentsRect().topLeft()));
+}
+
+void TDrawGrid::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), m_picture);
+}
+
+void TDrawGrid::changeEvent(QEvent *event)
+{
+    // The board is inert but must not look greyed: its frame keeps the active colours.
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange) {
+        QPalette pal = palette();
+        bool changed = false;
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            if (pal.color(QPalette::Disabled, r) != pal.color(QPalette::Active, r)) {
+                pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
+                changed = true;
+            }
+        }
+        if (changed)
+            setPalette(pal);
+    }
+    QFrame::changeEvent(event);
+}

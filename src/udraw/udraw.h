@@ -1,0 +1,13 @@
+#pragma once
+
+#include "dicechain.h"
+#include "dieroller.h"
+
+// The window module's own state: the one chain of the run and its roller.
+// Both live from start to exit, whatever windows come and go.
+namespace Udraw {
+
+DiceChain &chain();
+DieRoller &roller();
+
+} // namespace Udraw

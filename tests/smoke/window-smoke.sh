@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real program in a real window: it appears at its place and size, and closing
+# it from the window manager ends it with exit code 0.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+binary=$1
+
+if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
+    TOLVANE_IN_XVFB=1 exec "$here/../../scripts/with-xvfb" "$0" "$@"
+fi
+
+unset QT_QPA_PLATFORM
+"$binary" 2>/dev/null &
+app=$!
+
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolvane  nach Quendler' | head -n 1)
+[ -n "$wid" ] || { echo "no window appeared"; exit 1; }
+
+# Outer size: the client plus the frame the window manager put around it.
+for _ in $(seq 50); do
+    extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$extents" ] && break
+    sleep 0.1
+done
+IFS=, read -r left right top bottom <<<"$extents"
+sleep 0.5
+info=$(xwininfo -id "$wid")
+X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+outer="$((WIDTH + left + right))x$((HEIGHT + top + bottom))"
+frame="$((X - left)),$((Y - top))"
+echo "outer size $outer at $frame"
+[ "$outer" = 685x579 ] || { echo "expected an outer size of 685x579"; exit 1; }
+[ "$frame" = 212,141 ] || { echo "expected the window at 212,141"; exit 1; }
+
+wmctrl -i -c "$wid"
+status=0
+timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; kill "$app"; exit 1; }
+wait "$app" || status=$?
+echo "exit code $status"
+[ "$status" -eq 0 ]

@@ -1,0 +1,69 @@
+#include "boardpixels.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <map>
+#include <utility>
+
+BoardPixels::BoardPixels(const QImage &window)
+    : m_image(window.convertToFormat(QImage::Format_RGB32))
+{
+}
+
+QImage BoardPixels::cell(int column, int row) const
+{
+    return m_image.copy(BoardClientOrigin.x() + Cell * column, BoardClientOrigin.y() + Cell * row,
+                        Cell, Cell);
+}
+
+QColor BoardPixels::at(int boardX, int boardY) const
+{
+    return m_image.pixelColor(BoardClientOrigin.x() + boardX, BoardClientOrigin.y() + boardY);
+}
+
+bool BoardPixels::isPlain(int column, int row, const QColor &colour) const
+{
+    const QImage image = cell(column, row);
+    for (int y = 0; y < Cell; ++y) {
+        for (int x = 0; x < Cell; ++x) {
+            if (image.pixelColor(x, y) != colour)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool BoardPixels::showsFace(int column, int row, const QColor &colour, int face) const
+{
+    return cell(column, row) == referenceDie(colour, face);
+}
+
+BoardPixels::Die BoardPixels::readDie(int column, int row) const
+{
+    const QImage image = cell(column, row);
+    for (const QColor &colour : {QColor(Qt::yellow), QColor(Qt::red)}) {
+        for (int face = 1; face <= 6; ++face) {
+            if (image == referenceDie(colour, face))
+                return {colour, face};
+        }
+    }
+    return {image.pixelColor(0, 0), 0};
+}
+
+QImage BoardPixels::referenceDie(const QColor &colour, int face)
+{
+    static std::map<std::pair<QRgb, int>, QImage> cache;
+    QImage &die = cache[{colour.rgb(), face}];
+    if (die.isNull()) {
+        die = QImage(Cell, Cell, QImage::Format_RGB32);
+        die.fill(colour);
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(19);
+        QPainter painter(&die);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(10, 3, 40, 40), Qt::AlignLeft | Qt::AlignTop, QString::number(face));
+    }
+    return die;
+}
