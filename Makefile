@@ -3,7 +3,7 @@ BUILD := build
 JOBS  ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test run clean screenshot
+.PHONY: all deps build test run clean screenshot bench
 
 all: build
 
@@ -27,3 +27,6 @@ clean:
 
 screenshot: build
 	@scripts/screenshot $(BUILD)/src/app/tolvane screenshots
+
+bench: build
+	@$(BUILD)/bench/odds_bench

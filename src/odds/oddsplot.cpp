@@ -1,0 +1,165 @@
+#include "oddsplot.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace {
+
+const QSize ChartSize(800, 500);
+const QMargins Frame(72, 48, 24, 56);
+const QColor AllColour(0xc0, 0x1c, 0x28);
+const QColor TwoColour(0x1c, 0x71, 0xd8);
+
+// A round step for about `ticks` ticks over `span`.
+double tickStep(double span, int ticks)
+{
+    const double raw = span / ticks;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0}) {
+        if (raw <= m * magnitude)
+            return m * magnitude;
+    }
+    return 10 * magnitude;
+}
+
+} // namespace
+
+OddsPlot::OddsPlot(int sides, int firstLength, int lastLength)
+    : m_sides(sides)
+    , m_firstLength(firstLength)
+    , m_lastLength(lastLength)
+    , m_stride(std::max(1, (lastLength - firstLength + 1) / MaxPoints))
+{
+}
+
+bool OddsPlot::open(const QString &path, QString *error)
+{
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        *error = m_file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void OddsPlot::add(const Odds &odds)
+{
+    if ((odds.length - m_firstLength) % m_stride == 0 || odds.length == m_lastLength)
+        m_points.push_back(odds);
+}
+
+bool OddsPlot::save(QString *error)
+{
+    bool drawn = false;
+    if (m_file.fileName().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&m_file);
+        svg.setSize(ChartSize);
+        svg.setViewBox(QRect(QPoint(0, 0), ChartSize));
+        svg.setTitle(QStringLiteral("Kruskal count with dice"));
+        QPainter painter;
+        drawn = painter.begin(&svg);
+        if (drawn)
+            draw(painter, ChartSize);
+        drawn = painter.end() && drawn;
+    } else {
+        QImage image(ChartSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            draw(painter, ChartSize);
+        }
+        drawn = image.save(&m_file, "PNG");
+    }
+    if (!drawn || !m_file.commit()) {
+        *error = m_file.errorString();
+        m_file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void OddsPlot::draw(QPainter &painter, const QSize &size) const
+{
+    const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).marginsRemoved(Frame.toMarginsF());
+    double xFirst = m_firstLength, xLast = m_lastLength;
+    if (xFirst == xLast) {
+        xFirst -= 1;
+        xLast += 1;
+    }
+    const auto toPoint = [&](double length, double p) {
+        return QPointF(area.left() + (length - xFirst) / (xLast - xFirst) * area.width(),
+                       area.bottom() - p * area.height());
+    };
+
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(13);
+    painter.setFont(font);
+
+    // Grid and axes.
+    painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+    for (int percent = 0; percent <= 100; percent += 10)
+        painter.drawLine(toPoint(xFirst, percent / 100.0), toPoint(xLast, percent / 100.0));
+    painter.setPen(Qt::black);
+    for (int percent = 0; percent <= 100; percent += 20) {
+        const QPointF at = toPoint(xFirst, percent / 100.0);
+        painter.drawText(QRectF(at.x() - 60, at.y() - 10, 52, 20), Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("%1 %").arg(percent));
+    }
+    const double step = tickStep(xLast - xFirst, 8);
+    for (double x = std::ceil(xFirst / step) * step; x <= xLast + 1e-9; x += step) {
+        const QPointF at = toPoint(x, 0);
+        painter.drawLine(at, at + QPointF(0, 5));
+        painter.drawText(QRectF(at.x() - 50, at.y() + 6, 100, 20), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::number(x, 'g', 10));
+    }
+    painter.drawRect(area);
+    painter.drawText(QRectF(area.left(), area.bottom() + 26, area.width(), 20), Qt::AlignHCenter,
+                     QStringLiteral("chain length L"));
+    QFont titleFont = font;
+    titleFont.setPixelSize(16);
+    painter.setFont(titleFont);
+    painter.drawText(QRectF(0, 12, size.width(), 24), Qt::AlignHCenter,
+                     QStringLiteral("Kruskal count with %1-sided dice: exact odds that the walks meet").arg(m_sides));
+    painter.setFont(font);
+
+    // The two curves; a lone length is a dot.
+    const auto curve = [&](double Odds::*member, const QColor &colour) {
+        painter.setPen(QPen(colour, 2));
+        painter.setBrush(colour);
+        if (m_points.size() == 1) {
+            painter.drawEllipse(toPoint(m_points[0].length, m_points[0].*member), 3, 3);
+            return;
+        }
+        QPainterPath path;
+        for (std::size_t i = 0; i < m_points.size(); ++i) {
+            const QPointF at = toPoint(m_points[i].length, m_points[i].*member);
+            i == 0 ? path.moveTo(at) : path.lineTo(at);
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    };
+    curve(&Odds::pAll, AllColour);
+    curve(&Odds::pTwo, TwoColour);
+
+    // Legend, bottom right, where the curves have left the corner free.
+    const QRectF legend(area.right() - 270, area.bottom() - 64, 256, 52);
+    painter.setPen(QColor(0x99, 0x99, 0x99));
+    painter.setBrush(Qt::white);
+    painter.drawRect(legend);
+    int row = 0;
+    for (const auto &[label, colour] : {std::pair{QStringLiteral("p_all: all faces end on one die"), AllColour},
+                                         std::pair{QStringLiteral("p_two: two random faces meet"), TwoColour}}) {
+        const double y = legend.top() + 16 + 22 * row++;
+        painter.setPen(QPen(colour, 2));
+        painter.drawLine(QPointF(legend.left() + 10, y), QPointF(legend.left() + 34, y));
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(legend.left() + 42, y + 5), label);
+    }
+}

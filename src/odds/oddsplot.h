@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kruskalodds.h"
+
+#include <QSaveFile>
+#include <QString>
+
+#include <vector>
+
+// A chart of p_all and p_two against the chain length, written as PNG or SVG. The file
+// is opened before the work starts, so a path that cannot be written fails at once, and
+// it replaces the old file only once the chart is complete.
+class OddsPlot
+{
+public:
+    static constexpr int MaxPoints = 2000;
+
+    OddsPlot(int sides, int firstLength, int lastLength);
+
+    bool open(const QString &path, QString *error);
+    // Keeps every length for short ranges, an even spread of them for long ones.
+    void add(const Odds &odds);
+    bool save(QString *error);
+
+private:
+    void draw(class QPainter &painter, const QSize &size) const;
+
+    int m_sides;
+    int m_firstLength;
+    int m_lastLength;
+    int m_stride;
+    QSaveFile m_file;
+    std::vector<Odds> m_points;
+};
