@@ -1,9 +1,13 @@
 # Thin wrapper around CMake; everything builds into build/.
 BUILD := build
+ASAN_BUILD := build-asan
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 JOBS  ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test run clean screenshot bench
+.PHONY: all deps build test sanitized-test stress run clean screenshot bench
 
 all: build
 
@@ -16,14 +20,30 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The suite twice: a plain build, then one under AddressSanitizer and UBSan.
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
+	@$(MAKE) sanitized-test
+
+sanitized-test: deps $(ASAN_BUILD)/CMakeCache.txt
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+$(ASAN_BUILD)/CMakeCache.txt: | deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
+		-DTOLVANE_STRESS_EVENTS=5000 >/dev/null
+
+# The window under the full count of random events.
+stress: build
+	@QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=1800000 TOLVANE_STRESS_EVENTS=100000 \
+		$(BUILD)/tests/udraw/ttolvane_stress_test
 
 run: build
 	@$(BUILD)/src/app/tolvane
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD)
 
 screenshot: build
 	@scripts/screenshot $(BUILD)/src/app/tolvane screenshots

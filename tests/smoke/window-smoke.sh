@@ -10,7 +10,7 @@ if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
 fi
 
 unset QT_QPA_PLATFORM
-"$binary" 2>/dev/null &
+"$binary" 2>"${TOLVANE_SMOKE_LOG:-/dev/null}" &
 app=$!
 
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolvane  nach Quendler' | head -n 1)

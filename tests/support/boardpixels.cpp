@@ -6,28 +6,32 @@
 #include <map>
 #include <utility>
 
-BoardPixels::BoardPixels(const QImage &window)
-    : m_image(window.convertToFormat(QImage::Format_RGB32))
+BoardPixels::BoardPixels(const QImage &window, QPoint origin)
+    : m_image(window.format() == QImage::Format_RGB32 ? window
+                                                      : window.convertToFormat(QImage::Format_RGB32))
+    , m_origin(origin)
 {
 }
 
 QImage BoardPixels::cell(int column, int row) const
 {
-    return m_image.copy(BoardClientOrigin.x() + Cell * column, BoardClientOrigin.y() + Cell * row,
-                        Cell, Cell);
+    return m_image.copy(m_origin.x() + Cell * column, m_origin.y() + Cell * row, Cell, Cell);
 }
 
 QColor BoardPixels::at(int boardX, int boardY) const
 {
-    return m_image.pixelColor(BoardClientOrigin.x() + boardX, BoardClientOrigin.y() + boardY);
+    return m_image.pixelColor(m_origin.x() + boardX, m_origin.y() + boardY);
 }
 
 bool BoardPixels::isPlain(int column, int row, const QColor &colour) const
 {
-    const QImage image = cell(column, row);
-    for (int y = 0; y < Cell; ++y) {
+    const QRgb want = colour.rgb();
+    const int left = m_origin.x() + Cell * column;
+    const int top = m_origin.y() + Cell * row;
+    for (int y = top; y < top + Cell; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(m_image.constScanLine(y)) + left;
         for (int x = 0; x < Cell; ++x) {
-            if (image.pixelColor(x, y) != colour)
+            if (line[x] != want)
                 return false;
         }
     }

@@ -12,7 +12,10 @@ public:
     static constexpr QPoint BoardClientOrigin{45, 15};
     static constexpr int Cell = 30;
 
-    explicit BoardPixels(const QImage &window);
+    // `origin`: where the board's client area starts in the image, the window's by default.
+    explicit BoardPixels(const QImage &window, QPoint origin = BoardClientOrigin);
+    // A grab of the board itself, inside its 2-pixel frame.
+    static BoardPixels ofBoard(const QImage &board) { return BoardPixels(board, QPoint(2, 2)); }
 
     QImage cell(int column, int row) const;
     QColor at(int boardX, int boardY) const;
@@ -36,4 +39,5 @@ public:
 
 private:
     QImage m_image;
+    QPoint m_origin;
 };
