@@ -7,7 +7,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 JOBS  ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test sanitized-test stress run clean screenshot bench
+.PHONY: all deps build test sanitized-test stress memcheck run clean screenshot bench
 
 all: build
 
@@ -34,6 +34,17 @@ $(ASAN_BUILD)/CMakeCache.txt: | deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
 		-DTOLVANE_STRESS_EVENTS=5000 >/dev/null
 
+# valgrind memcheck over the chain model's tests and the window's: no errors, no definite leaks.
+MEMCHECK := valgrind -q --leak-check=full --errors-for-leak-kinds=definite \
+	--show-leak-kinds=definite --error-exitcode=1
+memcheck: build
+	@$(MEMCHECK) $(BUILD)/tests/chain/chain_tests
+	@for t in ttolvane_test tradiogroup_test ttolvane_stress_test; do \
+		QT_QPA_PLATFORM=offscreen TOLVANE_STRESS_EVENTS=300 $(MEMCHECK) $(BUILD)/tests/udraw/$$t -silent \
+			|| exit 1; \
+	done
+	@echo "memcheck: no errors, no definite leaks"
+
 # The window under the full count of random events.
 stress: build
 	@QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=1800000 TOLVANE_STRESS_EVENTS=100000 \
@@ -48,5 +59,8 @@ clean:
 screenshot: build
 	@scripts/screenshot $(BUILD)/src/app/tolvane screenshots
 
+# Start-up and memory against a bare Qt window, one command, and the odds.
 bench: build
+	@scripts/with-xvfb sh -c '$(BUILD)/bench/startup_bench $(BUILD)/src/app/tolvane $(BUILD)/bench/barewindow 30 \
+		&& $(BUILD)/bench/command_bench'
 	@$(BUILD)/bench/odds_bench

@@ -1,3 +1,4 @@
+#include "firstframe.h"
 #include "ttolvane.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     TTolvane window;
+    reportFirstFrame(&window);
     window.show();
     return app.exec();
 }

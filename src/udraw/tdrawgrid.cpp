@@ -23,8 +23,16 @@ TDrawGrid::TDrawGrid(QWidget *parent)
     static_assert(BoardColumns * CellSize <= ClientWidth && BoardRows * CellSize <= ClientHeight);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::NoFocus);
-    m_picture = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
-    m_picture.fill(palette().color(QPalette::Active, QPalette::Base));
+}
+
+QImage &TDrawGrid::canvas()
+{
+    // Made at the first die, not at start-up: an empty board is just its background.
+    if (m_picture.isNull()) {
+        m_picture = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+        m_picture.fill(palette().color(QPalette::Active, QPalette::Base));
+    }
+    return m_picture;
 }
 
 QRect TDrawGrid::cellRect(int column, int row) const
@@ -34,7 +42,7 @@ QRect TDrawGrid::cellRect(int column, int row) const
 
 void TDrawGrid::fillRect(const QRect &rect, const QColor &colour)
 {
-    QPainter painter(&m_picture);
+    QPainter painter(&canvas());
     painter.fillRect(rect, colour);
     update(rect.translated(contentsRect().topLeft()));
 }
@@ -43,7 +51,7 @@ void TDrawGrid::textOut(const QPoint &at, const QString &text, int pointSize,
                         const QColor &colour, const QColor &background)
 {
     m_canvasFont.setPixelSize(qRound(double(pointSize) * PixelsPerInch / PointsPerInch));
-    QPainter painter(&m_picture);
+    QPainter painter(&canvas());
     painter.setFont(m_canvasFont);
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect box(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
@@ -57,7 +65,10 @@ void TDrawGrid::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), m_picture);
+    if (m_picture.isNull())
+        painter.fillRect(contentsRect(), palette().color(QPalette::Active, QPalette::Base));
+    else
+        painter.drawImage(contentsRect().topLeft(), m_picture);
 }
 
 void TDrawGrid::changeEvent(QEvent *event)

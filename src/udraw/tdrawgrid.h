@@ -24,14 +24,14 @@ public:
     void textOut(const QPoint &at, const QString &text, int pointSize, const QColor &colour,
                  const QColor &background);
 
-    // What the board shows inside its frame.
-    const QImage &picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    QImage &canvas();
+
     QImage m_picture;
     QFont m_canvasFont; // the surface's own, never the board's or the window's
 };

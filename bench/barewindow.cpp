@@ -1,0 +1,16 @@
+// The baseline for start-up: a plain Qt Widgets window of Tolvane's size, nothing in it.
+#include "firstframe.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(685, 579);
+    window.move(212, 141);
+    reportFirstFrame(&window);
+    window.show();
+    return app.exec();
+}

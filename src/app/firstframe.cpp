@@ -1,0 +1,64 @@
+#include "firstframe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <ctime>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class FirstFrameReporter : public QObject
+{
+public:
+    FirstFrameReporter(QWidget *window, int fd)
+        : QObject(window)
+        , m_window(window)
+        , m_fd(fd)
+    {
+        // Whichever widget paints first: a window covered by its children gets no paint.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && !m_seen && widget && widget->window() == m_window) {
+            m_seen = true;
+            // The children are painted and the frame flushed before this runs.
+            QTimer::singleShot(0, this, &FirstFrameReporter::report);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void report()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const std::string line = std::to_string(now.tv_sec * 1'000'000'000LL + now.tv_nsec) + '\n';
+        if (write(m_fd, line.data(), line.size()) < 0) {
+            // The measuring side has gone; there is no one left to tell.
+        }
+        close(m_fd);
+        QCoreApplication::quit();
+    }
+
+    QWidget *m_window;
+    int m_fd;
+    bool m_seen = false;
+};
+
+} // namespace
+
+void reportFirstFrame(QWidget *window)
+{
+    bool ok = false;
+    const int fd = qEnvironmentVariableIntValue("TOLVANE_FIRST_FRAME_FD", &ok);
+    if (ok && fd > 2)
+        new FirstFrameReporter(window, fd);
+}

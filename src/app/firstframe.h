@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// For start-up measurements: when TOLVANE_FIRST_FRAME_FD names an open file descriptor,
+// the monotonic clock at the end of the window's first painted frame is written there
+// (nanoseconds, decimal) and the program quits. Without it, nothing happens.
+void reportFirstFrame(QWidget *window);
