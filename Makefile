@@ -7,7 +7,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 JOBS  ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test sanitized-test stress memcheck run clean screenshot bench
+.PHONY: all deps build test sanitized-test stress memcheck run install package clean screenshot bench
 
 all: build
 
@@ -52,6 +52,14 @@ stress: build
 
 run: build
 	@$(BUILD)/src/app/tolvane
+
+# cmake --install to PREFIX, /usr/local unless told otherwise.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/tolvane_*.deb
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

@@ -6,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
     TTolvane window;
     reportFirstFrame(&window);
     window.show();

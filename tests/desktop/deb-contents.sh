@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the .deb from the build tree, unpacks it into a scratch root and checks that
+# every file lands where a desktop expects it, and that Depends was worked out.
+set -uo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    exit 1
+fi
+deb=$(ls "$work"/out/tolvane_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || { echo "no tolvane_*.deb was made"; exit 1; }
+dpkg -x "$deb" "$work/root"
+
+failures=0
+expect() { if [ -e "$work/root/$1" ]; then echo "ok: /$1"; else echo "MISSING: /$1"; failures=$((failures + 1)); fi; }
+expect usr/bin/tolvane
+expect usr/bin/tolvane-odds
+expect usr/share/applications/org.tolvane.Tolvane.desktop
+expect usr/share/metainfo/org.tolvane.Tolvane.metainfo.xml
+expect usr/share/icons/hicolor/scalable/apps/org.tolvane.Tolvane.svg
+for size in 48 64 128 256; do
+    expect "usr/share/icons/hicolor/${size}x${size}/apps/org.tolvane.Tolvane.png"
+    actual=$(file -b "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/org.tolvane.Tolvane.png" 2>/dev/null)
+    case "$actual" in
+        *"PNG image data, $size x $size"*) ;;
+        *) echo "WRONG: the ${size} px icon is: $actual"; failures=$((failures + 1)) ;;
+    esac
+done
+expect usr/share/man/man1/tolvane-odds.1.gz
+[ -x "$work/root/usr/bin/tolvane" ] || { echo "tolvane is not executable"; failures=$((failures + 1)); }
+
+# Nothing outside /usr, nothing from the build tree.
+stray=$(cd "$work/root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
+[ -z "$stray" ] || { echo "files outside /usr: $stray"; failures=$((failures + 1)); }
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
+    grep -q "\b$lib\b" <<<"$depends" || { echo "Depends lacks $lib"; failures=$((failures + 1)); }
+done
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
