@@ -28,8 +28,11 @@ TDrawGrid::TDrawGrid(QWidget *parent)
 QImage &TDrawGrid::canvas()
 {
     // Made at the first die, not at start-up: an empty board is just its background.
+    // On a high-density screen the picture has as many pixels as the screen shows there.
     if (m_picture.isNull()) {
-        m_picture = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+        const qreal ratio = devicePixelRatioF();
+        m_picture = QImage(QSize(ClientWidth, ClientHeight) * ratio, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
         m_picture.fill(palette().color(QPalette::Active, QPalette::Base));
     }
     return m_picture;

@@ -108,7 +108,7 @@ void TTolvane::B_TolvaneClick()
 {
     DiceChain &chain = Udraw::chain();
     chain.NewChain();
-    for (int n = 1; n <= chain.DieCount(); ++n)
+    for (int n = 1; n <= DiceChain::ChainLength; ++n)
         PaintDie(n, clYellow);
     // Changing the index runs RadioGroup1Click here and now; it repaints die 1 as it is.
     m_ui->RadioGroup1->setItemIndex(chain.Dice(1) - 1);
