@@ -1,4 +1,4 @@
-// One command as the user sees it: a new chain, painted and on the screen.
+// One command as the user sees it: the board changed, painted and on the screen.
 #include "ttolvane.h"
 
 #include <QApplication>
@@ -6,7 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-static void NewChainPainted(benchmark::State &state)
+#include <functional>
+
+namespace {
+
+void timeCommand(benchmark::State &state, const std::function<void(TTolvane &)> &command)
 {
     TTolvane window;
     window.show();
@@ -14,28 +18,26 @@ static void NewChainPainted(benchmark::State &state)
         state.SkipWithError("the window never showed");
         return;
     }
+    window.B_TolvaneClick(); // a chain to walk on
     for (auto _ : state) {
-        window.B_TolvaneClick();
+        command(window);
         window.repaint(); // paint and flush now, not at the next turn of the event loop
     }
 }
+
+} // namespace
+
+static void NewChainPainted(benchmark::State &state)
+{
+    timeCommand(state, [](TTolvane &window) { window.B_TolvaneClick(); });
+}
 BENCHMARK(NewChainPainted)->Unit(benchmark::kMicrosecond);
 
-static void Walk(benchmark::State &state)
+static void WalkPainted(benchmark::State &state)
 {
-    TTolvane window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        state.SkipWithError("the window never showed");
-        return;
-    }
-    window.B_TolvaneClick();
-    for (auto _ : state) {
-        window.B_walkClick();
-        window.repaint();
-    }
+    timeCommand(state, [](TTolvane &window) { window.B_walkClick(); });
 }
-BENCHMARK(Walk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WalkPainted)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[])
 {

@@ -29,8 +29,6 @@ TTolvane::TTolvane(QWidget *parent)
 {
     // The layout asks for "MS Sans Serif"; Linux has a close sans face instead.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    // Resources of a static library must be registered by hand.
-    Q_INIT_RESOURCE(icons);
     m_ui->setupUi(this);
     applyStoredSettings();
     FormCreate();

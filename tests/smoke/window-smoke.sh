@@ -35,6 +35,11 @@ echo "outer size $outer at $frame"
 [ "$outer" = 685x579 ] || { echo "expected an outer size of 685x579"; exit 1; }
 [ "$frame" = 212,141 ] || { echo "expected the window at 212,141"; exit 1; }
 
+# The task bar's icon: the window carries the program's own at 48 and 64 pixels.
+icons=$(xprop -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+echo "window icons: $icons"
+grep -q 'Icon (48 x 48)' <<<"$icons" || { echo "the window shows no 48-pixel icon"; exit 1; }
+
 wmctrl -i -c "$wid"
 status=0
 timeout 20 tail --pid="$app" -f /dev/null || { echo "the program did not end"; kill "$app"; exit 1; }

@@ -108,7 +108,6 @@ void TTolvaneTest::freshWindowShowsOnlyTheBoardAndNewChain()
     QCOMPARE(m_window->frameGeometry(), QRect(212, 141, 685, 579));
     QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Tolvane  nach Quendler  (")));
     QVERIFY(m_window->windowTitle().endsWith(QLatin1Char(')')));
-    QVERIFY(!m_window->windowIcon().pixmap(48, 48).isNull());
 
     std::set<QString> visible;
     for (const char *name : {"DrawGrid1", "B_Tolvane", "BitBtn2", "Label1", "B_walk", "RadioGroup1"}) {
