@@ -69,6 +69,6 @@ screenshot: build
 
 # Start-up and memory against a bare Qt window, one command, and the odds.
 bench: build
-	@scripts/with-xvfb sh -c '$(BUILD)/bench/startup_bench $(BUILD)/src/app/tolvane $(BUILD)/bench/barewindow 30 \
+	@scripts/with-xvfb sh -c '$(BUILD)/bench/startup_bench $(BUILD)/src/app/tolvane $(BUILD)/bench/barewindow 40 \
 		&& $(BUILD)/bench/command_bench'
 	@$(BUILD)/bench/odds_bench
