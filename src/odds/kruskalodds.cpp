@@ -1,6 +1,7 @@
 #include "kruskalodds.h"
 
 #include <bit>
+#include <numeric>
 #include <stdexcept>
 
 KruskalOdds::KruskalOdds(int sides)
@@ -21,14 +22,6 @@ KruskalOdds::KruskalOdds(int sides)
     m_extraWalks.assign(sides + 1, 0.0);
 }
 
-double KruskalOdds::pending(const std::vector<double> &byLanding) const
-{
-    double sum = 0;
-    for (double p : byLanding)
-        sum += p;
-    return sum;
-}
-
 Odds KruskalOdds::current() const
 {
     const int k = m_sides;
@@ -40,7 +33,7 @@ Odds KruskalOdds::current() const
     for (std::size_t mask = 0; mask < m_masks.size(); ++mask)
         ends += m_masks[mask] * std::popcount(mask);
     // Walks that share a next landing beyond the end did not meet.
-    ends += pending(m_extraWalks);
+    ends += std::accumulate(m_extraWalks.begin(), m_extraWalks.end(), 0.0);
     if (unlanded > 0)
         ends += 1 - unlanded;
 

@@ -31,8 +31,6 @@ public:
     void grow();
 
 private:
-    double pending(const std::vector<double> &byLanding) const;
-
     int m_sides;
     int m_length = 1;
     // Probability of each set of occupied next-landing offsets (bit d: die length + 1 + d).

@@ -25,6 +25,11 @@ TDrawGrid::TDrawGrid(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QColor TDrawGrid::background() const
+{
+    return palette().color(QPalette::Active, QPalette::Base);
+}
+
 QImage &TDrawGrid::canvas()
 {
     // Made at the first die, not at start-up: an empty board is just its background.
@@ -33,7 +38,7 @@ QImage &TDrawGrid::canvas()
         const qreal ratio = devicePixelRatioF();
         m_picture = QImage(QSize(ClientWidth, ClientHeight) * ratio, QImage::Format_RGB32);
         m_picture.setDevicePixelRatio(ratio);
-        m_picture.fill(palette().color(QPalette::Active, QPalette::Base));
+        m_picture.fill(background());
     }
     return m_picture;
 }
@@ -69,7 +74,7 @@ void TDrawGrid::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     if (m_picture.isNull())
-        painter.fillRect(contentsRect(), palette().color(QPalette::Active, QPalette::Base));
+        painter.fillRect(contentsRect(), background());
     else
         painter.drawImage(contentsRect().topLeft(), m_picture);
 }

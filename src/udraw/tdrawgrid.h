@@ -30,6 +30,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The system's window colour, as on an empty board.
+    QColor background() const;
     QImage &canvas();
 
     QImage m_picture;

@@ -21,6 +21,11 @@ constexpr int FacePointSize = 14;
 const char FontHeightProperty[] = "fontHeight";
 const char AutoSizeProperty[] = "autoSize";
 
+bool isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
 } // namespace
 
 TTolvane::TTolvane(QWidget *parent)
@@ -158,7 +163,7 @@ bool TTolvane::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (isEnter(key)) {
             pressEnter(qobject_cast<QPushButton *>(watched), key);
             return true;
         }
@@ -172,7 +177,7 @@ bool TTolvane::eventFilter(QObject *watched, QEvent *event)
 
 void TTolvane::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isEnter(event))
         pressEnter(nullptr, event);
     // Escape and everything else: nothing; no button cancels.
 }

@@ -81,6 +81,7 @@ private:
 
     std::unique_ptr<TTolvane> m_window;
     mutable QImage m_frame;
+    QList<QWidget *> m_targets; // the controls and radio items, shown or not
     PaintRecord m_record;
     int m_commands = 0;
 };
@@ -104,6 +105,10 @@ void TTolvaneStressTest::randomInputKeepsTheBoardTrue()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_frame = QImage(m_window->board()->size(), QImage::Format_RGB32);
+    for (const char *name : {"DrawGrid1", "B_Tolvane", "BitBtn2", "Label1", "B_walk", "RadioGroup1"})
+        m_targets << m_window->findChild<QWidget *>(QLatin1String(name));
+    for (QRadioButton *item : m_window->findChildren<QRadioButton *>())
+        m_targets << item;
 
     std::mt19937 random(seed);
     for (int i = 0; i < events; ++i) {
@@ -125,12 +130,7 @@ QString TTolvaneStressTest::oneEvent(std::mt19937 &random)
     if (roll < 35) { // a click or a double click, often on a control, shown or not
         QPoint at(pick(m_window->width()), pick(m_window->height()));
         if (pick(2)) {
-            QList<QWidget *> targets;
-            for (const char *name : {"DrawGrid1", "B_Tolvane", "BitBtn2", "Label1", "B_walk", "RadioGroup1"})
-                targets << m_window->findChild<QWidget *>(QLatin1String(name));
-            for (QRadioButton *item : m_window->findChildren<QRadioButton *>())
-                targets << item;
-            const QWidget *target = targets.at(pick(int(targets.size())));
+            const QWidget *target = m_targets.at(pick(int(m_targets.size())));
             const QRect r(target->mapTo(m_window.get(), QPoint(0, 0)), target->size());
             at = QPoint(r.left() + pick(r.width()), r.top() + pick(r.height()));
         }

@@ -269,33 +269,38 @@ void TTolvaneTest::walkDropWalk()
 {
     startWindow("2"); // every die shows 2: the walk lands on 3, 5, 7, ...
     click("B_Tolvane");
+    // Dice 1..length: every odd die past 1 red, the rest yellow, all showing 2.
+    const auto walkedUpTo = [this](const BoardPixels &pixels, int length) {
+        for (int n = 1; n <= length; ++n) {
+            const bool landing = n > 1 && n % 2 == 1;
+            QCOMPARE(die(pixels, n).colour, landing ? Red : Yellow);
+            QCOMPARE(die(pixels, n).face, 2);
+        }
+    };
+    const auto droppedStayWhite = [](const BoardPixels &pixels) {
+        for (int n : {58, 59, 60}) {
+            const BoardCell c = DiePosition(n);
+            QVERIFY(pixels.isPlain(c.column, c.row, White));
+        }
+    };
+
+    // A failed check inside the helpers ends only the helper: stop here too.
     click("B_walk");
-    BoardPixels pixels = board();
-    for (int n = 1; n <= 60; ++n) {
-        const bool landing = n > 1 && n % 2 == 1;
-        QCOMPARE(die(pixels, n).colour, landing ? Red : Yellow);
-        QCOMPARE(die(pixels, n).face, 2);
-    }
+    walkedUpTo(board(), 60);
+    if (QTest::currentTestFailed())
+        return;
 
     for (int i = 0; i < 3; ++i)
         click("BitBtn2");
     QCOMPARE(Udraw::chain().DieCount(), 57);
-    pixels = board();
-    for (int n : {58, 59, 60}) {
-        const BoardCell c = DiePosition(n);
-        QVERIFY(pixels.isPlain(c.column, c.row, White));
-    }
+    droppedStayWhite(board());
+    if (QTest::currentTestFailed())
+        return;
 
     click("B_walk");
-    pixels = board();
-    for (int n = 1; n <= 57; ++n) {
-        const bool landing = n > 1 && n % 2 == 1;
-        QCOMPARE(die(pixels, n).colour, landing ? Red : Yellow);
-    }
-    for (int n : {58, 59, 60}) { // 59 was red; dropped dice stay white
-        const BoardCell c = DiePosition(n);
-        QVERIFY(pixels.isPlain(c.column, c.row, White));
-    }
+    const BoardPixels again = board();
+    walkedUpTo(again, 57);
+    droppedStayWhite(again); // 59 was red
 }
 
 void TTolvaneTest::walkLandingOnTheLastDiePaintsItRed()
