@@ -1,5 +1,5 @@
 // The baseline for start-up: a plain Qt Widgets window of Tolvane's size, nothing in it.
-#include "firstframe.h"
+#include "app/firstframe.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // One command as the user sees it: the board changed, painted and on the screen.
-#include "ttolvane.h"
+#include "udraw/ttolvane.h"
 
 #include <QApplication>
 #include <QTest>

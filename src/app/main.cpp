@@ -1,5 +1,5 @@
 #include "firstframe.h"
-#include "ttolvane.h"
+#include "udraw/ttolvane.h"
 
 #include <QApplication>
 #include <QIcon>

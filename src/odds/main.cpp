@@ -1,4 +1,4 @@
-#include "dieroller.h"
+#include "chain/dieroller.h"
 #include "kruskalodds.h"
 #include "oddsoptions.h"
 #include "oddsplot.h"

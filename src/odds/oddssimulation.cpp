@@ -1,6 +1,6 @@
 #include "oddssimulation.h"
 
-#include "dieroller.h"
+#include "chain/dieroller.h"
 
 #include <algorithm>
 #include <cmath>

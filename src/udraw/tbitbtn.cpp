@@ -26,7 +26,7 @@ QPixmap checkMark(const QColor &colour)
 } // namespace
 
 TBitBtn::TBitBtn(QWidget *parent)
-    : QPushButton(parent)
+    : TButton(parent)
 {
 }
 

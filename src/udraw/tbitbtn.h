@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPushButton>
+#include "tbutton.h"
 
 // A push button of a stock kind, with the kind's caption and glyph.
-class TBitBtn : public QPushButton
+class TBitBtn : public TButton
 {
     Q_OBJECT
     Q_PROPERTY(Kind kind READ kind WRITE setKind)

@@ -1,6 +1,6 @@
 #include "tdrawgrid.h"
 
-#include "boardcell.h"
+#include "chain/boardcell.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,20 +1,21 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tform.h"
+
 #include <QColor>
-#include <QSize>
-#include <QWidget>
 
 #include <memory>
 
 namespace Ui {
 class TTolvane;
 }
-class QPushButton;
 class TDrawGrid;
 class TRadioGroup;
 
 // The one window: the board and the four commands on the chain.
-class TTolvane : public QWidget
+class TTolvane : public TForm
 {
     Q_OBJECT
 
@@ -36,22 +37,6 @@ public slots:
     void B_walkClick();
     void BitBtn2Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
 private:
-    void applyStoredSettings();
-    void applyOuterSize();
-    void updateScrollExtent();
-    QList<QWidget *> controls() const;
-    // Enter clicks the focused push button, or else the window's default button.
-    void pressEnter(QPushButton *focused, const QKeyEvent *event);
-
     std::unique_ptr<Ui::TTolvane> m_ui;
-    QSize m_outerSize;
-    bool m_outerSizeApplied = false;
 };

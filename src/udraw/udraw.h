@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dicechain.h"
-#include "dieroller.h"
+#include "chain/dicechain.h"
+#include "chain/dieroller.h"
 
 // The window module's own state: the one chain of the run and its roller.
 // Both live from start to exit, whatever windows come and go.

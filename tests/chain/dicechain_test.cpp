@@ -1,6 +1,6 @@
-#include "dicechain.h"
-#include "dieroller.h"
-#include "facesdraw.h"
+#include "chain/dicechain.h"
+#include "chain/dieroller.h"
+#include "support/facesdraw.h"
 
 #include <gtest/gtest.h>
 

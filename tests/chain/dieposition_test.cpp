@@ -1,4 +1,4 @@
-#include "dieposition.h"
+#include "chain/dieposition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dieroller.h"
+#include "chain/dieroller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "dicechain.h"
-#include "facesdraw.h"
-#include "kruskalodds.h"
+#include "chain/dicechain.h"
+#include "support/facesdraw.h"
+#include "odds/kruskalodds.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,7 @@ Odds bruteForce(int sides, int length)
         long rest = c;
         for (int d = 2; d <= length; ++d, rest /= sides)
             faces[d - 1] = char('1' + rest % sides);
-        DiceChain chain(FacesDraw{faces});
-        chain.NewChain();
-        while (chain.DieCount() > length)
-            chain.DropLastDie();
+        DiceChain chain = chainFromFaces(faces, length);
 
         std::vector<int> end(sides);
         for (int f = 1; f <= sides; ++f) {

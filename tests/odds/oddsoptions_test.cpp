@@ -1,4 +1,4 @@
-#include "oddsoptions.h"
+#include "odds/oddsoptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "kruskalodds.h"
-#include "oddssimulation.h"
+#include "odds/kruskalodds.h"
+#include "odds/oddssimulation.h"
 
 #include <gtest/gtest.h>
 

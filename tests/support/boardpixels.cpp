@@ -1,4 +1,4 @@
-#include "boardpixels.h"
+#include "support/boardpixels.h"
 
 #include <QFont>
 #include <QPainter>

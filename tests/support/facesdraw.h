@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dicechain.h"
+#include "chain/dicechain.h"
 
 #include <memory>
 #include <string>

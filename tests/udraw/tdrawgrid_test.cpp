@@ -1,4 +1,4 @@
-#include "tdrawgrid.h"
+#include "udraw/tdrawgrid.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "tradiogroup.h"
+#include "udraw/tradiogroup.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>

@@ -1,11 +1,12 @@
 // Random mouse and keyboard input on the window, checked after every event against a
 // record of what the commands must have painted, kept here and not in the window code.
-#include "boardpixels.h"
-#include "dieposition.h"
-#include "tdrawgrid.h"
-#include "tradiogroup.h"
-#include "ttolvane.h"
-#include "udraw.h"
+#include "support/boardpixels.h"
+#include "support/tolvanelook.h"
+#include "chain/dieposition.h"
+#include "udraw/tdrawgrid.h"
+#include "udraw/tradiogroup.h"
+#include "udraw/ttolvane.h"
+#include "udraw/udraw.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,9 +17,9 @@
 
 namespace {
 
-const QColor Yellow(255, 255, 0);
-const QColor Red(255, 0, 0);
-const QColor White(255, 255, 255);
+using TolvaneLook::Red;
+using TolvaneLook::White;
+using TolvaneLook::Yellow;
 
 // What each die cell, and the path's start (1, 1), must show after the commands so far.
 class PaintRecord
@@ -105,7 +106,7 @@ void TTolvaneStressTest::randomInputKeepsTheBoardTrue()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_frame = QImage(m_window->board()->size(), QImage::Format_RGB32);
-    for (const char *name : {"DrawGrid1", "B_Tolvane", "BitBtn2", "Label1", "B_walk", "RadioGroup1"})
+    for (const char *name : TolvaneLook::ControlNames)
         m_targets << m_window->findChild<QWidget *>(QLatin1String(name));
     for (QRadioButton *item : m_window->findChildren<QRadioButton *>())
         m_targets << item;

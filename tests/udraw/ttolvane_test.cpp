@@ -1,10 +1,11 @@
-#include "boardpixels.h"
-#include "dieposition.h"
-#include "facesdraw.h"
-#include "tdrawgrid.h"
-#include "tradiogroup.h"
-#include "ttolvane.h"
-#include "udraw.h"
+#include "support/boardpixels.h"
+#include "chain/dieposition.h"
+#include "support/facesdraw.h"
+#include "support/tolvanelook.h"
+#include "udraw/tdrawgrid.h"
+#include "udraw/tradiogroup.h"
+#include "udraw/ttolvane.h"
+#include "udraw/udraw.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,13 +18,9 @@
 #include <memory>
 #include <set>
 
-namespace {
-
-const QColor Yellow(255, 255, 0);
-const QColor Red(255, 0, 0);
-const QColor White(255, 255, 255);
-
-} // namespace
+using TolvaneLook::Red;
+using TolvaneLook::White;
+using TolvaneLook::Yellow;
 
 class TTolvaneTest : public QObject
 {
@@ -53,7 +50,8 @@ private slots:
     void scrollBarsOnlyWhenTheWindowIsTooSmall();
 
 private:
-    void startWindow(const std::string &faces = {});
+    // Shows a fresh window whose chains deal `faces`; says what went wrong, if anything.
+    QString startWindow(const std::string &faces = {});
     BoardPixels board() const { return BoardPixels(m_window->grab().toImage()); }
     template<class T = QWidget>
     T *control(const char *name) const
@@ -92,25 +90,27 @@ void TTolvaneTest::cleanup()
     Udraw::chain().setDraw(std::ref(Udraw::roller()));
 }
 
-void TTolvaneTest::startWindow(const std::string &faces)
+QString TTolvaneTest::startWindow(const std::string &faces)
 {
     m_window = std::make_unique<TTolvane>();
     if (!faces.empty())
         Udraw::chain().setDraw(FacesDraw{faces});
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        return QStringLiteral("the window never became active");
+    return {};
 }
 
 void TTolvaneTest::freshWindowShowsOnlyTheBoardAndNewChain()
 {
-    startWindow();
+    TOLVANE_CHECK(startWindow());
     // The stored place and size are the outer ones, frame included.
     QCOMPARE(m_window->frameGeometry(), QRect(212, 141, 685, 579));
     QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Tolvane  nach Quendler  (")));
     QVERIFY(m_window->windowTitle().endsWith(QLatin1Char(')')));
 
     std::set<QString> visible;
-    for (const char *name : {"DrawGrid1", "B_Tolvane", "BitBtn2", "Label1", "B_walk", "RadioGroup1"}) {
+    for (const char *name : TolvaneLook::ControlNames) {
         if (control(name)->isVisible())
             visible.insert(QLatin1String(name));
     }
@@ -144,7 +144,7 @@ void TTolvaneTest::storedLayout()
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     QFETCH(int, fontPixels);
-    startWindow("1");
+    TOLVANE_CHECK(startWindow("1"));
     click("B_Tolvane");
     const QWidget *widget = m_window->findChild<QWidget *>(name);
     QVERIFY(widget);
@@ -164,7 +164,7 @@ void TTolvaneTest::firstChainPaintsSixtyYellowDice()
     std::string dice;
     for (char f : faces) // digits 0, 7, 8, 9 fold onto 1..6
         dice += char('1' + (f - '0' + 5) % 6);
-    startWindow(dice);
+    TOLVANE_CHECK(startWindow(dice));
     click("B_Tolvane");
 
     const BoardPixels pixels = board();
@@ -203,7 +203,7 @@ void TTolvaneTest::paintDieHitsItsCellToThePixel()
     QFETCH(QColor, colour);
     QFETCH(QRect, cell);
     QFETCH(QPoint, faceAt);
-    startWindow("5");
+    TOLVANE_CHECK(startWindow("5"));
     Udraw::chain().NewChain();
     m_window->PaintDie(n, colour);
 
@@ -223,7 +223,7 @@ void TTolvaneTest::paintDieHitsItsCellToThePixel()
 
 void TTolvaneTest::blankCellWhitensOnlyItsCell()
 {
-    startWindow("4");
+    TOLVANE_CHECK(startWindow("4"));
     Udraw::chain().NewChain();
     m_window->PaintDie(0, Yellow); // no die: the path's start, column 1, row 1
     m_window->PaintDie(1, Yellow);
@@ -239,7 +239,7 @@ void TTolvaneTest::blankCellWhitensOnlyItsCell()
 
 void TTolvaneTest::faceChangeTouchesOnlyDieOne()
 {
-    startWindow("2");
+    TOLVANE_CHECK(startWindow("2"));
     click("B_Tolvane");
     QCOMPARE(m_window->radioGroup()->itemIndex(), 1);
     const QImage before = board().image();
@@ -267,45 +267,46 @@ void TTolvaneTest::faceChangeTouchesOnlyDieOne()
 
 void TTolvaneTest::walkDropWalk()
 {
-    startWindow("2"); // every die shows 2: the walk lands on 3, 5, 7, ...
+    TOLVANE_CHECK(startWindow("2")); // every die shows 2: the walk lands on 3, 5, 7, ...
     click("B_Tolvane");
     // Dice 1..length: every odd die past 1 red, the rest yellow, all showing 2.
-    const auto walkedUpTo = [this](const BoardPixels &pixels, int length) {
+    const auto walkedUpTo = [this](const BoardPixels &pixels, int length) -> QString {
         for (int n = 1; n <= length; ++n) {
             const bool landing = n > 1 && n % 2 == 1;
-            QCOMPARE(die(pixels, n).colour, landing ? Red : Yellow);
-            QCOMPARE(die(pixels, n).face, 2);
+            const BoardPixels::Die seen = die(pixels, n);
+            if (seen.colour != (landing ? Red : Yellow))
+                return QStringLiteral("die %1 is %2").arg(n).arg(seen.colour.name());
+            if (seen.face != 2)
+                return QStringLiteral("die %1 shows %2").arg(n).arg(seen.face);
         }
+        return {};
     };
-    const auto droppedStayWhite = [](const BoardPixels &pixels) {
+    const auto droppedStayWhite = [](const BoardPixels &pixels) -> QString {
         for (int n : {58, 59, 60}) {
             const BoardCell c = DiePosition(n);
-            QVERIFY(pixels.isPlain(c.column, c.row, White));
+            if (!pixels.isPlain(c.column, c.row, White))
+                return QStringLiteral("dropped die %1 is not white").arg(n);
         }
+        return {};
     };
 
-    // A failed check inside the helpers ends only the helper: stop here too.
     click("B_walk");
-    walkedUpTo(board(), 60);
-    if (QTest::currentTestFailed())
-        return;
+    TOLVANE_CHECK(walkedUpTo(board(), 60));
 
     for (int i = 0; i < 3; ++i)
         click("BitBtn2");
     QCOMPARE(Udraw::chain().DieCount(), 57);
-    droppedStayWhite(board());
-    if (QTest::currentTestFailed())
-        return;
+    TOLVANE_CHECK(droppedStayWhite(board()));
 
     click("B_walk");
     const BoardPixels again = board();
-    walkedUpTo(again, 57);
-    droppedStayWhite(again); // 59 was red
+    TOLVANE_CHECK(walkedUpTo(again, 57));
+    TOLVANE_CHECK(droppedStayWhite(again)); // 59 was red
 }
 
 void TTolvaneTest::walkLandingOnTheLastDiePaintsItRed()
 {
-    startWindow("2");
+    TOLVANE_CHECK(startWindow("2"));
     click("B_Tolvane");
     click("BitBtn2"); // 59 dice: the walk's last jump lands on die 59
     click("B_walk");
@@ -317,7 +318,7 @@ void TTolvaneTest::walkLandingOnTheLastDiePaintsItRed()
 
 void TTolvaneTest::dropEverythingThenWalk()
 {
-    startWindow("3");
+    TOLVANE_CHECK(startWindow("3"));
     click("B_Tolvane");
     for (int i = 0; i < 60; ++i)
         click("BitBtn2");
@@ -343,7 +344,7 @@ void TTolvaneTest::dropEverythingThenWalk()
 
 void TTolvaneTest::enterTabAndSpace()
 {
-    startWindow("6");
+    TOLVANE_CHECK(startWindow("6"));
     QWidget *newChain = control("B_Tolvane");
     QCOMPARE(QApplication::focusWidget(), newChain);
     QTest::keyClick(newChain, Qt::Key_Return);
@@ -372,7 +373,7 @@ void TTolvaneTest::enterTabAndSpace()
 
 void TTolvaneTest::enterInTheRadioGroupDropsADie()
 {
-    startWindow("4");
+    TOLVANE_CHECK(startWindow("4"));
     click("B_Tolvane");
     QRadioButton *checked = m_window->radioGroup()->item(3);
     checked->setFocus();
@@ -396,7 +397,7 @@ void TTolvaneTest::enterInTheRadioGroupDropsADie()
 
 void TTolvaneTest::enterBeforeTheFirstChainCannotDrop()
 {
-    startWindow("1");
+    TOLVANE_CHECK(startWindow("1"));
     // With the focus nowhere Enter goes to the default button, which is still hidden.
     QApplication::focusWidget()->clearFocus();
     sendKey(m_window.get(), Qt::Key_Return);
@@ -408,7 +409,7 @@ void TTolvaneTest::enterBeforeTheFirstChainCannotDrop()
 
 void TTolvaneTest::arrowKeysStepThroughTheFacesAndWrap()
 {
-    startWindow("6");
+    TOLVANE_CHECK(startWindow("6"));
     click("B_Tolvane");
     TRadioGroup *group = m_window->radioGroup();
     group->item(5)->setFocus();
@@ -431,7 +432,7 @@ void TTolvaneTest::arrowKeysStepThroughTheFacesAndWrap()
 
 void TTolvaneTest::escapeAndTheBoardDoNothing()
 {
-    startWindow("5");
+    TOLVANE_CHECK(startWindow("5"));
     click("B_Tolvane");
     const QImage before = board().image();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -445,7 +446,7 @@ void TTolvaneTest::escapeAndTheBoardDoNothing()
 
 void TTolvaneTest::pictureSurvivesHideAndShow()
 {
-    startWindow("3");
+    TOLVANE_CHECK(startWindow("3"));
     click("B_Tolvane");
     click("B_walk");
     click("BitBtn2");
@@ -462,7 +463,7 @@ void TTolvaneTest::pictureSurvivesHideAndShow()
 
 void TTolvaneTest::scrollBarsOnlyWhenTheWindowIsTooSmall()
 {
-    startWindow("1");
+    TOLVANE_CHECK(startWindow("1"));
     auto *area = control<QScrollArea>("scrollArea");
     m_window->resize(400, 300);
     QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
