@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper around CMake; everything builds into build/.
 BUILD := build
 ASAN_BUILD := build-asan
@@ -7,42 +9,61 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 JOBS  ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test sanitized-test stress memcheck run install package clean screenshot bench
+.PHONY: all deps-run deps-test deps-bench configure-run configure-test programs build check \
+	test sanitized-test stress memcheck run install package clean screenshot bench
 
 all: build
 
-deps:
-	@scripts/install-deps
+deps-run:
+	@scripts/install-deps run
+deps-test:
+	@scripts/install-deps test
+deps-bench:
+	@scripts/install-deps bench
 
-$(BUILD)/CMakeCache.txt: | deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# make run configures without the tests, so it needs none of their packages; once the
+# tests are configured the build tree keeps them.
+# Every configure and build step fails on a warning (scripts/no-warnings).
+QUIET_CMAKE := scripts/no-warnings cmake --log-level=WARNING
+configure-run: deps-run
+	@[ -f $(BUILD)/CMakeCache.txt ] || \
+		$(QUIET_CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+configure-test: deps-test
+	@grep -qs '^BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+		$(QUIET_CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 
-build: deps $(BUILD)/CMakeCache.txt
-	@cmake --build $(BUILD) -j $(JOBS)
+# Only the two programs and the window's icon.
+programs: configure-run
+	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS) --target tolvane tolvane-odds
 
-# The suite twice: a plain build, then one under AddressSanitizer and UBSan.
+build: configure-test
+	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS)
+
+# The edit-and-test loop: the plain suite, once.
+check: build
+	@ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
+
+# The full run: the plain suite, then again under AddressSanitizer and UBSan.
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
 	@echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
 	@$(MAKE) sanitized-test
 
-sanitized-test: deps $(ASAN_BUILD)/CMakeCache.txt
-	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+sanitized-test: deps-test $(ASAN_BUILD)/CMakeCache.txt
+	@scripts/no-warnings cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure --no-label-summary -j $(JOBS)
 
-$(ASAN_BUILD)/CMakeCache.txt: | deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
-		-DTOLVANE_STRESS_EVENTS=5000 >/dev/null
+$(ASAN_BUILD)/CMakeCache.txt: | deps-test
+	@$(QUIET_CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
+		-DTOLVANE_STRESS_EVENTS=5000
 
-# valgrind memcheck over the chain model's tests and the window's: no errors, no definite leaks.
-MEMCHECK := valgrind -q --leak-check=full --errors-for-leak-kinds=definite \
-	--show-leak-kinds=definite --error-exitcode=1
+# valgrind over the unit and window tests, picked by their labels: no errors, no
+# definite leaks. The stress test runs apart, with fewer events.
 memcheck: build
-	@$(MEMCHECK) $(BUILD)/tests/chain/chain_tests
-	@for t in ttolvane_test tradiogroup_test ttolvane_stress_test; do \
-		QT_QPA_PLATFORM=offscreen TOLVANE_STRESS_EVENTS=300 $(MEMCHECK) $(BUILD)/tests/udraw/$$t -silent \
-			|| exit 1; \
-	done
+	@ctest --test-dir $(BUILD) -T memcheck -L 'unit|window' -LE stress -j $(JOBS) --output-on-failure
+	@QT_QPA_PLATFORM=offscreen TOLVANE_STRESS_EVENTS=300 valgrind -q --leak-check=full \
+		--errors-for-leak-kinds=definite --show-leak-kinds=definite --error-exitcode=1 \
+		$(BUILD)/tests/udraw/ttolvane_stress_test -silent
 	@echo "memcheck: no errors, no definite leaks"
 
 # The window under the full count of random events.
@@ -50,7 +71,7 @@ stress: build
 	@QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=1800000 TOLVANE_STRESS_EVENTS=100000 \
 		$(BUILD)/tests/udraw/ttolvane_stress_test
 
-run: build
+run: programs
 	@$(BUILD)/src/app/tolvane
 
 # cmake --install to PREFIX, /usr/local unless told otherwise.
@@ -67,8 +88,10 @@ clean:
 screenshot: build
 	@scripts/screenshot $(BUILD)/src/app/tolvane screenshots
 
-# Start-up and memory against a bare Qt window, one command, and the odds.
-bench: build
+# Start-up and memory against two baseline windows, one command, and the odds.
+bench: deps-bench configure-test
+	@$(QUIET_CMAKE) -S . -B $(BUILD) -DTOLVANE_BENCHMARKS=ON
+	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS)
 	@scripts/with-xvfb sh -c '$(BUILD)/bench/startup_bench $(BUILD)/src/app/tolvane $(BUILD)/bench/barewindow 40 \
 		&& $(BUILD)/bench/command_bench'
 	@$(BUILD)/bench/odds_bench

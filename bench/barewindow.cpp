@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for start-up: a plain Qt Widgets window of Tolvane's size, nothing in it.
 #include "app/firstframe.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One command as the user sees it: the board changed, painted and on the screen.
 #include "udraw/ttolvane.h"
 

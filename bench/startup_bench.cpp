@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and peak memory of a program against a baseline, in one run, alternating:
 // from just before exec to the end of the first painted frame, as the program reports
 // it through TOLVANE_FIRST_FRAME_FD, and the peak resident set from wait4.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A cell of the board: columns 0..10 left to right, rows 0..14 top to bottom.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tdrawgrid.h"
 
 #include "chain/boardcell.h"

@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
-# Builds the .deb from the build tree, unpacks it into a scratch root and checks that
-# every file lands where a desktop expects it, and that Depends was worked out.
+# SPDX-FileCopyrightText: The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Unpacks the built .deb into a scratch root and checks that every file lands where a
+# desktop expects it, and that Depends was worked out.
 set -uo pipefail
-build=$1
+deb=$1/tolvane.deb
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log"
-    exit 1
-fi
-deb=$(ls "$work"/out/tolvane_*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || { echo "no tolvane_*.deb was made"; exit 1; }
+[ -f "$deb" ] || { echo "no package at $deb"; exit 1; }
 dpkg -x "$deb" "$work/root"
 
 failures=0
@@ -30,6 +27,9 @@ for size in 48 64 128 256; do
     esac
 done
 expect usr/share/man/man1/tolvane-odds.1.gz
+expect usr/share/man/man1/tolvane.1.gz
+expect usr/share/doc/tolvane/copyright
+expect usr/share/doc/tolvane/changelog.gz
 [ -x "$work/root/usr/bin/tolvane" ] || { echo "tolvane is not executable"; failures=$((failures + 1)); }
 
 # Nothing outside /usr, nothing from the build tree.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chain/dicechain.h"
 #include "support/facesdraw.h"
 #include "odds/kruskalodds.h"

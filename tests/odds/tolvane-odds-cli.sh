@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tool as a user runs it: the default table, CSV, plots, and bad input that exits
 # with 2, one line on stderr, and nothing written.
 set -uo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real window: it appears at its place and size, and closing
 # it from the window manager ends it with exit code 0.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random mouse and keyboard input on the window, checked after every event against a
 // record of what the commands must have painted, kept here and not in the window code.
 #include "support/boardpixels.h"
