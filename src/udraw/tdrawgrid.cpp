@@ -22,7 +22,8 @@ TDrawGrid::TDrawGrid(QWidget *parent)
     : QFrame(parent)
     , m_canvasFont(QStringLiteral("MS Sans Serif"))
 {
-    static_assert(BoardColumns * CellSize <= ClientWidth && BoardRows * CellSize <= ClientHeight);
+    static_assert(Columns == BoardColumns && Rows == BoardRows);
+    static_assert(Columns * CellSize <= ClientWidth && Rows * CellSize <= ClientHeight);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -55,6 +56,13 @@ void TDrawGrid::fillRect(const QRect &rect, const QColor &colour)
     QPainter painter(&canvas());
     painter.fillRect(rect, colour);
     update(rect.translated(contentsRect().topLeft()));
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < Rows; ++row) {
+            if (rect.contains(cellRect(column, row)))
+                *recordAt(column, row) = {colour, QString()};
+        }
+    }
+    noteChange();
 }
 
 void TDrawGrid::textOut(const QPoint &at, const QString &text, int pointSize,
@@ -69,6 +77,38 @@ void TDrawGrid::textOut(const QPoint &at, const QString &text, int pointSize,
     painter.setPen(colour);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
     update(box.translated(contentsRect().topLeft()));
+    if (CellShow *cell = recordAt(at.x() / CellSize, at.y() / CellSize); cell && at.x() >= 0 && at.y() >= 0)
+        cell->text = text;
+    noteChange();
+}
+
+TDrawGrid::CellShow TDrawGrid::cellShow(int column, int row) const
+{
+    if (column < 0 || column >= Columns || row < 0 || row >= Rows)
+        return {};
+    return m_record[std::size_t(row * Columns + column)];
+}
+
+TDrawGrid::CellShow *TDrawGrid::recordAt(int column, int row)
+{
+    if (column < 0 || column >= Columns || row < 0 || row >= Rows)
+        return nullptr;
+    return &m_record[std::size_t(row * Columns + column)];
+}
+
+void TDrawGrid::noteChange()
+{
+    // A command paints many cells; whoever listens hears of them together, after it.
+    if (m_changePending)
+        return;
+    m_changePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_changePending = false;
+            emit cellsChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void TDrawGrid::paintEvent(QPaintEvent *event)

@@ -3,8 +3,11 @@
 #include "ttolvane.h"
 #include "ui_ttolvane.h"
 
-#include "chain/dieposition.h"
+#include "boardwords.h"
+#include "tolvaneaccessibility.h"
 #include "udraw.h"
+
+#include "chain/dieposition.h"
 
 #include <QFont>
 
@@ -25,6 +28,7 @@ TTolvane::TTolvane(QWidget *parent)
 {
     // The layout asks for "MS Sans Serif"; Linux has a close sans face instead.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    installTolvaneAccessibility();
     m_ui->setupUi(this);
     adoptStoredLayout(m_ui->scrollArea);
     FormCreate();
@@ -80,6 +84,8 @@ void TTolvane::B_TolvaneClick()
     m_ui->B_walk->setVisible(true);
     m_ui->Label1->setVisible(true);
     m_ui->BitBtn2->setVisible(true);
+    // A screen reader speaks the focused button's new description: the outcome.
+    m_ui->B_Tolvane->setAccessibleDescription(BoardWords::newChain(chain.DieCount(), chain.Dice(1)));
 }
 
 void TTolvane::RadioGroup1Click()
@@ -95,12 +101,15 @@ void TTolvane::B_walkClick()
     const int count = chain.DieCount();
     for (int n = 1; n <= count; ++n)
         PaintDie(n, clYellow);
-    for (int landing : chain.WalkLandings())
+    const std::vector<int> landings = chain.WalkLandings();
+    for (int landing : landings)
         PaintDie(landing, clRed);
+    m_ui->B_walk->setAccessibleDescription(BoardWords::walkOutcome(++m_walks, landings));
 }
 
 void TTolvane::BitBtn2Click()
 {
     const BoardCell cell = DiePosition(Udraw::chain().DropLastDie());
     BlankCell(cell.column, cell.row);
+    m_ui->BitBtn2->setAccessibleDescription(BoardWords::diceLeft(Udraw::chain().DieCount()));
 }

@@ -39,4 +39,5 @@ public slots:
 
 private:
     std::unique_ptr<Ui::TTolvane> m_ui;
+    int m_walks = 0; // numbers each walk's outcome for screen readers
 };

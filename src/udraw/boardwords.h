@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tdrawgrid.h"
+
+#include <QString>
+
+#include <vector>
+
+// The board in the window's own German words, for screen readers.
+namespace BoardWords {
+
+// A cell shows a die when it is yellow or red; white and background cells show none.
+bool isDie(const TDrawGrid::CellShow &show);
+// "gelb", "rot", or nothing for any other colour.
+QString colourName(const QColor &colour);
+// "Würfel 7: 3"
+QString dieName(int die, const TDrawGrid::CellShow &show);
+// The board as a whole: how many dice it shows, and the last red one.
+QString boardSummary(int dice, int lastRed);
+// The outcome of walk number `walk` from its landings: where it ended, on how many dice.
+QString walkOutcome(int walk, const std::vector<int> &landings);
+// After a drop: how many dice are left.
+QString diceLeft(int count);
+// After a new chain: its length and die 1's face.
+QString newChain(int count, int firstFace);
+
+} // namespace BoardWords

@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tboardaccessible.h"
+
+#include "boardwords.h"
+#include "tdieaccessible.h"
+#include "tdrawgrid.h"
+
+#include "chain/dieposition.h"
+
+TBoardAccessible::TBoardAccessible(TDrawGrid *board)
+    : QAccessibleWidget(board, QAccessible::List)
+{
+    for (int n = 1; n <= MaxDice; ++n)
+        m_announced[std::size_t(n)] = seen(n);
+    m_announcedSummary = text(QAccessible::Description);
+    // The interface lives as long as the board, so the board is the connection's context.
+    QObject::connect(board, &TDrawGrid::cellsChanged, board, [this] { announce(); });
+}
+
+TBoardAccessible::~TBoardAccessible()
+{
+    for (QAccessible::Id id : m_dice) {
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+TDrawGrid *TBoardAccessible::board() const
+{
+    return static_cast<TDrawGrid *>(widget());
+}
+
+TDieAccessible *TBoardAccessible::die(int n) const
+{
+    QAccessible::Id &id = m_dice[std::size_t(n)];
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(new TDieAccessible(board(), n));
+    return static_cast<TDieAccessible *>(QAccessible::accessibleInterface(id));
+}
+
+TBoardAccessible::Seen TBoardAccessible::seen(int n) const
+{
+    const BoardCell cell = DiePosition(n);
+    const TDrawGrid::CellShow show = board()->cellShow(cell.column, cell.row);
+    if (!BoardWords::isDie(show))
+        return {};
+    return {true, BoardWords::dieName(n, show), BoardWords::colourName(show.colour)};
+}
+
+int TBoardAccessible::childCount() const
+{
+    int count = 0;
+    for (int n = 1; n <= MaxDice; ++n)
+        count += seen(n).shown;
+    return count;
+}
+
+QAccessibleInterface *TBoardAccessible::child(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    for (int n = 1; n <= MaxDice; ++n) {
+        if (seen(n).shown && index-- == 0)
+            return die(n);
+    }
+    return nullptr;
+}
+
+int TBoardAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    const auto *dieChild = dynamic_cast<const TDieAccessible *>(child);
+    if (!dieChild || !dieChild->isShown())
+        return -1;
+    int index = 0;
+    for (int n = 1; n < dieChild->die(); ++n)
+        index += seen(n).shown;
+    return index;
+}
+
+QAccessibleInterface *TBoardAccessible::childAt(int x, int y) const
+{
+    for (int n = 1; n <= MaxDice; ++n) {
+        if (seen(n).shown && die(n)->rect().contains(x, y))
+            return die(n);
+    }
+    return nullptr;
+}
+
+QString TBoardAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        return QStringLiteral("Würfelkette");
+    case QAccessible::Description: {
+        int dice = 0;
+        int lastRed = 0;
+        for (int n = 1; n <= MaxDice; ++n) {
+            const Seen s = seen(n);
+            dice += s.shown;
+            if (s.description == BoardWords::colourName(Qt::red))
+                lastRed = n;
+        }
+        return BoardWords::boardSummary(dice, lastRed);
+    }
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State TBoardAccessible::state() const
+{
+    // The board takes no input, but it is there to be read, not greyed out.
+    QAccessible::State state = QAccessibleWidget::state();
+    state.disabled = false;
+    state.readOnly = true;
+    state.focusable = false;
+    return state;
+}
+
+void TBoardAccessible::announce()
+{
+    for (int n = 1; n <= MaxDice; ++n) {
+        const Seen now = seen(n);
+        Seen &before = m_announced[std::size_t(n)];
+        if (now.shown != before.shown) {
+            QAccessibleEvent event(die(n), now.shown ? QAccessible::ObjectCreated
+                                                     : QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&event);
+        }
+        // A die that comes back is the same object to a screen reader, which may still
+        // hold its old face and colour: those are told again.
+        const bool back = now.shown && !before.shown;
+        if (now.shown && (back || now.name != before.name)) {
+            QAccessibleEvent event(die(n), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (now.shown && (back || now.description != before.description)) {
+            QAccessibleEvent event(die(n), QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        before = now;
+    }
+    const QString summary = text(QAccessible::Description);
+    if (summary != m_announcedSummary) {
+        m_announcedSummary = summary;
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}

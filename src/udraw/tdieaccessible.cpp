@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tdieaccessible.h"
+
+#include "boardwords.h"
+#include "tdrawgrid.h"
+
+#include "chain/dieposition.h"
+
+TDieAccessible::TDieAccessible(TDrawGrid *board, int die)
+    : m_board(board)
+    , m_die(die)
+{
+}
+
+bool TDieAccessible::isShown() const
+{
+    if (!m_board)
+        return false;
+    const BoardCell cell = DiePosition(m_die);
+    return BoardWords::isDie(m_board->cellShow(cell.column, cell.row));
+}
+
+bool TDieAccessible::isValid() const
+{
+    return m_board;
+}
+
+QObject *TDieAccessible::object() const
+{
+    return nullptr;
+}
+
+QWindow *TDieAccessible::window() const
+{
+    return m_board ? m_board->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *TDieAccessible::parent() const
+{
+    return m_board ? QAccessible::queryAccessibleInterface(m_board) : nullptr;
+}
+
+QAccessibleInterface *TDieAccessible::child(int) const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *TDieAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+int TDieAccessible::childCount() const
+{
+    return 0;
+}
+
+int TDieAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QString TDieAccessible::text(QAccessible::Text t) const
+{
+    if (!m_board)
+        return {};
+    const BoardCell cell = DiePosition(m_die);
+    const TDrawGrid::CellShow show = m_board->cellShow(cell.column, cell.row);
+    switch (t) {
+    case QAccessible::Name:
+        return BoardWords::dieName(m_die, show);
+    case QAccessible::Description:
+        return BoardWords::colourName(show.colour);
+    default:
+        return {};
+    }
+}
+
+void TDieAccessible::setText(QAccessible::Text, const QString &)
+{
+}
+
+QRect TDieAccessible::rect() const
+{
+    if (!m_board)
+        return {};
+    const BoardCell cell = DiePosition(m_die);
+    const QRect r = m_board->cellRect(cell.column, cell.row)
+                        .translated(m_board->contentsRect().topLeft());
+    return QRect(m_board->mapToGlobal(r.topLeft()), r.size());
+}
+
+QAccessible::Role TDieAccessible::role() const
+{
+    return QAccessible::ListItem;
+}
+
+QAccessible::State TDieAccessible::state() const
+{
+    QAccessible::State state;
+    state.readOnly = true;
+    state.invisible = !isShown();
+    return state;
+}

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QPointer>
+
+class TDrawGrid;
+
+// One die of the chain as a screen reader finds it on the board: "Würfel N: F", and
+// "gelb" or "rot" for its colour. It has no object of its own; made once, kept by Qt.
+class TDieAccessible : public QAccessibleInterface
+{
+public:
+    TDieAccessible(TDrawGrid *board, int die);
+
+    int die() const { return m_die; }
+    // The die is on the board when its cell shows yellow or red.
+    bool isShown() const;
+
+    bool isValid() const override;
+    QObject *object() const override;
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int index) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString &text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+private:
+    QPointer<TDrawGrid> m_board;
+    int m_die;
+};

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tolvaneaccessibility.h"
+
+#include "tboardaccessible.h"
+#include "tdrawgrid.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface *tolvaneFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("TDrawGrid"))
+        return new TBoardAccessible(static_cast<TDrawGrid *>(widget));
+    // The main window: a frame with the caption as its name, not a filler.
+    if (className == QLatin1String("TTolvane"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void installTolvaneAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(tolvaneFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}

@@ -1,0 +1,7 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Makes the window a frame named by its caption, and the board a list of its dice, for
+// screen readers. Safe to call more than once; call it before the window is built.
+void installTolvaneAccessibility();
