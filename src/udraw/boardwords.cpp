@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardwords.h"
 
+#include "boardcolours.h"
+
+#include "chain/dieposition.h"
+
 namespace BoardWords {
 
 namespace {
-
-const QColor Yellow(255, 255, 0);
-const QColor Red(255, 0, 0);
 
 // "1 Würfel", "2 Würfeln" after "auf": German declines the plural here.
 QString onDice(int count)
@@ -17,16 +18,22 @@ QString onDice(int count)
 
 } // namespace
 
+TDrawGrid::CellShow dieShow(const TDrawGrid &board, int die)
+{
+    const BoardCell cell = DiePosition(die);
+    return board.cellShow(cell.column, cell.row);
+}
+
 bool isDie(const TDrawGrid::CellShow &show)
 {
-    return show.colour == Yellow || show.colour == Red;
+    return show.colour == clYellow || show.colour == clRed;
 }
 
 QString colourName(const QColor &colour)
 {
-    if (colour == Yellow)
+    if (colour == clYellow)
         return QStringLiteral("gelb");
-    if (colour == Red)
+    if (colour == clRed)
         return QStringLiteral("rot");
     return {};
 }

@@ -11,6 +11,8 @@
 // The board in the window's own German words, for screen readers.
 namespace BoardWords {
 
+// What the cell of die n shows on the board.
+TDrawGrid::CellShow dieShow(const TDrawGrid &board, int die);
 // A cell shows a die when it is yellow or red; white and background cells show none.
 bool isDie(const TDrawGrid::CellShow &show);
 // "gelb", "rot", or nothing for any other colour.

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tboardaccessible.h"
 
+#include "boardcolours.h"
 #include "boardwords.h"
 #include "tdieaccessible.h"
 #include "tdrawgrid.h"
-
-#include "chain/dieposition.h"
 
 TBoardAccessible::TBoardAccessible(TDrawGrid *board)
     : QAccessibleWidget(board, QAccessible::List)
@@ -39,10 +38,14 @@ TDieAccessible *TBoardAccessible::die(int n) const
     return static_cast<TDieAccessible *>(QAccessible::accessibleInterface(id));
 }
 
+bool TBoardAccessible::isShown(int n) const
+{
+    return BoardWords::isDie(BoardWords::dieShow(*board(), n));
+}
+
 TBoardAccessible::Seen TBoardAccessible::seen(int n) const
 {
-    const BoardCell cell = DiePosition(n);
-    const TDrawGrid::CellShow show = board()->cellShow(cell.column, cell.row);
+    const TDrawGrid::CellShow show = BoardWords::dieShow(*board(), n);
     if (!BoardWords::isDie(show))
         return {};
     return {true, BoardWords::dieName(n, show), BoardWords::colourName(show.colour)};
@@ -52,7 +55,7 @@ int TBoardAccessible::childCount() const
 {
     int count = 0;
     for (int n = 1; n <= MaxDice; ++n)
-        count += seen(n).shown;
+        count += isShown(n);
     return count;
 }
 
@@ -61,7 +64,7 @@ QAccessibleInterface *TBoardAccessible::child(int index) const
     if (index < 0)
         return nullptr;
     for (int n = 1; n <= MaxDice; ++n) {
-        if (seen(n).shown && index-- == 0)
+        if (isShown(n) && index-- == 0)
             return die(n);
     }
     return nullptr;
@@ -74,14 +77,14 @@ int TBoardAccessible::indexOfChild(const QAccessibleInterface *child) const
         return -1;
     int index = 0;
     for (int n = 1; n < dieChild->die(); ++n)
-        index += seen(n).shown;
+        index += isShown(n);
     return index;
 }
 
 QAccessibleInterface *TBoardAccessible::childAt(int x, int y) const
 {
     for (int n = 1; n <= MaxDice; ++n) {
-        if (seen(n).shown && die(n)->rect().contains(x, y))
+        if (isShown(n) && die(n)->rect().contains(x, y))
             return die(n);
     }
     return nullptr;
@@ -96,9 +99,9 @@ QString TBoardAccessible::text(QAccessible::Text t) const
         int dice = 0;
         int lastRed = 0;
         for (int n = 1; n <= MaxDice; ++n) {
-            const Seen s = seen(n);
-            dice += s.shown;
-            if (s.description == BoardWords::colourName(Qt::red))
+            const QColor colour = BoardWords::dieShow(*board(), n).colour;
+            dice += BoardWords::isDie({colour, QString()});
+            if (colour == clRed)
                 lastRed = n;
         }
         return BoardWords::boardSummary(dice, lastRed);

@@ -37,6 +37,7 @@ private:
 
     TDrawGrid *board() const;
     TDieAccessible *die(int n) const;
+    bool isShown(int n) const;
     // Events for what changed since the last announcement.
     void announce();
     Seen seen(int n) const;

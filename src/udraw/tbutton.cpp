@@ -9,13 +9,24 @@ TButton::TButton(QWidget *parent)
 {
 }
 
+bool TButton::isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+bool TButton::isPlainEnter(const QKeyEvent *key)
+{
+    return isEnter(key)
+        && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
 void TButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    if (!isEnter(event)) {
         QPushButton::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+    if (isPlainEnter(event))
         click();
 }

@@ -13,6 +13,10 @@ class TButton : public QPushButton
 public:
     explicit TButton(QWidget *parent = nullptr);
 
+    static bool isEnter(const QKeyEvent *key);
+    // Enter as it clicks: without Shift, Ctrl or Alt.
+    static bool isPlainEnter(const QKeyEvent *key);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -7,6 +7,8 @@
 
 #include "chain/dieposition.h"
 
+#include <QWidget>
+
 TDieAccessible::TDieAccessible(TDrawGrid *board, int die)
     : m_board(board)
     , m_die(die)
@@ -15,10 +17,7 @@ TDieAccessible::TDieAccessible(TDrawGrid *board, int die)
 
 bool TDieAccessible::isShown() const
 {
-    if (!m_board)
-        return false;
-    const BoardCell cell = DiePosition(m_die);
-    return BoardWords::isDie(m_board->cellShow(cell.column, cell.row));
+    return m_board && BoardWords::isDie(BoardWords::dieShow(*m_board, m_die));
 }
 
 bool TDieAccessible::isValid() const
@@ -65,8 +64,7 @@ QString TDieAccessible::text(QAccessible::Text t) const
 {
     if (!m_board)
         return {};
-    const BoardCell cell = DiePosition(m_die);
-    const TDrawGrid::CellShow show = m_board->cellShow(cell.column, cell.row);
+    const TDrawGrid::CellShow show = BoardWords::dieShow(*m_board, m_die);
     switch (t) {
     case QAccessible::Name:
         return BoardWords::dieName(m_die, show);

@@ -59,7 +59,7 @@ void TDrawGrid::fillRect(const QRect &rect, const QColor &colour)
     for (int column = 0; column < Columns; ++column) {
         for (int row = 0; row < Rows; ++row) {
             if (rect.contains(cellRect(column, row)))
-                *recordAt(column, row) = {colour, QString()};
+                m_record[std::size_t(recordIndex(column, row))] = {colour, QString()};
         }
     }
     noteChange();
@@ -77,23 +77,23 @@ void TDrawGrid::textOut(const QPoint &at, const QString &text, int pointSize,
     painter.setPen(colour);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
     update(box.translated(contentsRect().topLeft()));
-    if (CellShow *cell = recordAt(at.x() / CellSize, at.y() / CellSize); cell && at.x() >= 0 && at.y() >= 0)
-        cell->text = text;
+    const int cell = recordIndex(at.x() / CellSize, at.y() / CellSize);
+    if (at.x() >= 0 && at.y() >= 0 && cell >= 0)
+        m_record[std::size_t(cell)].text = text;
     noteChange();
 }
 
 TDrawGrid::CellShow TDrawGrid::cellShow(int column, int row) const
 {
-    if (column < 0 || column >= Columns || row < 0 || row >= Rows)
-        return {};
-    return m_record[std::size_t(row * Columns + column)];
+    const int cell = recordIndex(column, row);
+    return cell < 0 ? CellShow() : m_record[std::size_t(cell)];
 }
 
-TDrawGrid::CellShow *TDrawGrid::recordAt(int column, int row)
+int TDrawGrid::recordIndex(int column, int row)
 {
     if (column < 0 || column >= Columns || row < 0 || row >= Rows)
-        return nullptr;
-    return &m_record[std::size_t(row * Columns + column)];
+        return -1;
+    return row * Columns + column;
 }
 
 void TDrawGrid::noteChange()

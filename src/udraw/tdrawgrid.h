@@ -56,7 +56,8 @@ private:
     // The system's window colour, as on an empty board.
     QColor background() const;
     QImage &canvas();
-    CellShow *recordAt(int column, int row);
+    // Where cell (column, row) sits in the record; -1 off the board.
+    static int recordIndex(int column, int row);
     void noteChange();
 
     QImage m_picture;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tform.h"
 
+#include "tbutton.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -15,11 +17,6 @@ const char LeftProperty[] = "left";
 const char TopProperty[] = "top";
 const char FontHeightProperty[] = "fontHeight";
 const char AutoSizeProperty[] = "autoSize";
-
-bool isEnter(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -100,12 +97,12 @@ void TForm::keyPressEvent(QKeyEvent *event)
 {
     // Enter reaches the form from controls that leave it alone, the radio items among
     // them: it clicks the default button. Focused buttons take their own Enter.
-    if (!isEnter(event)) {
+    if (!TButton::isEnter(event)) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    if (!TButton::isPlainEnter(event))
         return;
     QPushButton *target = defaultButton();
     if (target && target->isVisible() && target->isEnabled())

@@ -3,6 +3,7 @@
 #include "ttolvane.h"
 #include "ui_ttolvane.h"
 
+#include "boardcolours.h"
 #include "boardwords.h"
 #include "tolvaneaccessibility.h"
 #include "udraw.h"
@@ -12,11 +13,6 @@
 #include <QFont>
 
 namespace {
-
-const QColor clWhite(255, 255, 255);
-const QColor clYellow(255, 255, 0);
-const QColor clRed(255, 0, 0);
-const QColor clBlack(0, 0, 0);
 
 constexpr int FacePointSize = 14;
 
