@@ -92,6 +92,7 @@ screenshot: build
 bench: deps-bench configure-test
 	@$(QUIET_CMAKE) -S . -B $(BUILD) -DTOLVANE_BENCHMARKS=ON
 	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS)
-	@scripts/with-xvfb sh -c '$(BUILD)/bench/startup_bench $(BUILD)/src/app/tolvane $(BUILD)/bench/barewindow 40 \
+	@scripts/with-xvfb sh -c '$(BUILD)/bench/startup_bench -n 60 $(BUILD)/src/app/tolvane \
+		$(BUILD)/bench/textwindow $(BUILD)/bench/barewindow \
 		&& $(BUILD)/bench/command_bench'
 	@$(BUILD)/bench/odds_bench

@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and peak memory of a program against a baseline, in one run, alternating:
-// from just before exec to the end of the first painted frame, as the program reports
-// it through TOLVANE_FIRST_FRAME_FD, and the peak resident set from wait4.
+// Start-up and peak memory of a program against baselines, in one run, taking turns:
+// each step from just before exec, as the programs report them through
+// TOLVANE_FIRST_FRAME_FD, up to the end of the first painted frame, and the peak
+// resident set from wait4. Ratios are the median of each round's own ratio, so a slow
+// moment of the machine falls on both sides of it.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <map>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,10 +24,13 @@ extern char **environ;
 
 namespace {
 
+// The steps in the order a program passes them; a baseline skips some.
+const char *const Steps[] = {"main", "QApplication", "icon", "widgets", "show", "frame"};
+
 struct Run
 {
-    double milliseconds;
-    long peakKiB;
+    std::map<std::string, double> milliseconds; // step -> time since exec
+    long peakKiB = 0;
 };
 
 long long nowNanoseconds()
@@ -54,59 +61,112 @@ bool measure(const char *program, Run &run)
         return false;
     close(fds[1]);
 
-    char buffer[64] = {};
+    // The program closes its end after the frame, or dies: either way the pipe ends.
+    std::string report;
+    char buffer[256];
     pollfd p{fds[0], POLLIN, 0};
-    ssize_t got = 0;
-    if (poll(&p, 1, 30'000) == 1)
-        got = read(fds[0], buffer, sizeof buffer - 1);
+    while (poll(&p, 1, 30'000) == 1) {
+        const ssize_t got = read(fds[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        report.append(buffer, size_t(got));
+    }
     close(fds[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
-    run.milliseconds = double(std::atoll(buffer) - start) / 1e6;
+    std::istringstream lines(report);
+    std::string step;
+    long long at = 0;
+    while (lines >> step >> at)
+        run.milliseconds[step] = double(at - start) / 1e6;
     run.peakKiB = usage.ru_maxrss;
-    return true;
+    return run.milliseconds.count("frame") == 1;
 }
 
-template<class T>
-T median(std::vector<T> v)
+double median(std::vector<double> v)
 {
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string shortName(const char *path)
+{
+    const char *slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM BASELINE [ROUNDS]\n", argv[0]);
+    int rounds = 20;
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "-n") == 0) {
+        rounds = std::atoi(argv[2]);
+        first = 3;
+    }
+    const int programs = argc - first;
+    if (programs < 2 || rounds < 1) {
+        std::fprintf(stderr, "usage: %s [-n ROUNDS] PROGRAM BASELINE [BASELINE...]\n", argv[0]);
         return 2;
     }
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 20;
-    std::vector<double> time[2];
-    std::vector<long> memory[2];
-    Run warm{};
-    measure(argv[1], warm); // fill the caches for both before counting
-    measure(argv[2], warm);
-    for (int i = 0; i < rounds; ++i) {
-        for (int which = 0; which < 2; ++which) {
-            Run run{};
-            if (!measure(argv[1 + which], run)) {
-                std::fprintf(stderr, "startup_bench: %s did not report its first frame\n", argv[1 + which]);
+    std::vector<std::vector<Run>> runs(static_cast<size_t>(programs));
+    Run warm;
+    for (int i = 0; i < programs; ++i)
+        measure(argv[first + i], warm); // fill the caches for all before counting
+    for (int round = 0; round < rounds; ++round) {
+        // Take turns in a rotating order, so no program always follows the same one.
+        for (int k = 0; k < programs; ++k) {
+            const int which = (round + k) % programs;
+            Run run;
+            if (!measure(argv[first + which], run)) {
+                std::fprintf(stderr, "startup_bench: %s did not report its first frame\n",
+                             argv[first + which]);
                 return 1;
             }
-            time[which].push_back(run.milliseconds);
-            memory[which].push_back(run.peakKiB);
+            runs[size_t(which)].push_back(run);
         }
     }
-    const double t0 = median(time[0]), t1 = median(time[1]);
-    const long m0 = median(memory[0]), m1 = median(memory[1]);
-    std::printf("start-up to first frame, median of %d: %.1f ms, bare window %.1f ms: %.3f x\n",
-                rounds, t0, t1, t0 / t1);
-    std::printf("peak memory, median of %d:             %ld KiB, bare window %ld KiB: %.3f x\n",
-                rounds, m0, m1, double(m0) / double(m1));
+
+    std::printf("start-up, median of %d rounds, milliseconds from exec to the end of each step\n",
+                rounds);
+    std::printf("%-12s", "");
+    for (const char *step : Steps)
+        std::printf("%13s", step);
+    std::printf("%14s\n", "peak memory");
+    for (int i = 0; i < programs; ++i) {
+        std::printf("%-12s", shortName(argv[first + i]).c_str());
+        for (const char *step : Steps) {
+            std::vector<double> at;
+            for (const Run &run : runs[size_t(i)])
+                if (run.milliseconds.count(step))
+                    at.push_back(run.milliseconds.at(step));
+            if (at.empty())
+                std::printf("%13s", "-");
+            else
+                std::printf("%13.1f", median(at));
+        }
+        std::vector<double> peak;
+        for (const Run &run : runs[size_t(i)])
+            peak.push_back(double(run.peakKiB));
+        std::printf("%10.0f KiB\n", median(peak));
+    }
+    const std::string program = shortName(argv[first]);
+    for (int b = 1; b < programs; ++b) {
+        std::vector<double> frame, memory;
+        for (int r = 0; r < rounds; ++r) {
+            const Run &mine = runs[0][size_t(r)], &theirs = runs[size_t(b)][size_t(r)];
+            frame.push_back(mine.milliseconds.at("frame") / theirs.milliseconds.at("frame"));
+            memory.push_back(double(mine.peakKiB) / double(theirs.peakKiB));
+        }
+        std::printf("%s against %s: first frame %.3f x, peak memory %.3f x\n", program.c_str(),
+                    shortName(argv[first + b]).c_str(), median(frame), median(memory));
+    }
     return 0;
 }

@@ -7,11 +7,37 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <unistd.h>
 
 namespace {
+
+// Read once, before QApplication exists: main's own first step is timed too.
+int frameFd()
+{
+    static const int fd = [] {
+        const char *value = std::getenv("TOLVANE_FIRST_FRAME_FD");
+        if (!value || !*value)
+            return -1;
+        char *end = nullptr;
+        const long number = std::strtol(value, &end, 10);
+        return *end == '\0' && number > 2 && number < 1024 ? int(number) : -1;
+    }();
+    return fd;
+}
+
+void writeStep(int fd, const char *step)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const std::string line = std::string(step) + ' '
+        + std::to_string(now.tv_sec * 1'000'000'000LL + now.tv_nsec) + '\n';
+    if (write(fd, line.data(), line.size()) < 0) {
+        // The measuring side has gone; there is no one left to tell.
+    }
+}
 
 class FirstFrameReporter : public QObject
 {
@@ -40,12 +66,7 @@ protected:
 private:
     void report()
     {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const std::string line = std::to_string(now.tv_sec * 1'000'000'000LL + now.tv_nsec) + '\n';
-        if (write(m_fd, line.data(), line.size()) < 0) {
-            // The measuring side has gone; there is no one left to tell.
-        }
+        writeStep(m_fd, "frame");
         close(m_fd);
         QCoreApplication::quit();
     }
@@ -57,10 +78,14 @@ private:
 
 } // namespace
 
+void markStartupStep(const char *step)
+{
+    if (const int fd = frameFd(); fd >= 0)
+        writeStep(fd, step);
+}
+
 void reportFirstFrame(QWidget *window)
 {
-    bool ok = false;
-    const int fd = qEnvironmentVariableIntValue("TOLVANE_FIRST_FRAME_FD", &ok);
-    if (ok && fd > 2)
+    if (const int fd = frameFd(); fd >= 0)
         new FirstFrameReporter(window, fd);
 }

@@ -5,6 +5,8 @@
 class QWidget;
 
 // For start-up measurements: when TOLVANE_FIRST_FRAME_FD names an open file descriptor,
-// the monotonic clock at the end of the window's first painted frame is written there
-// (nanoseconds, decimal) and the program quits. Without it, nothing happens.
+// each step of start-up writes "STEP NANOSECONDS" there (the monotonic clock), the last
+// one "frame" at the end of the window's first painted frame, and the program quits.
+// Without the variable, nothing happens.
+void markStartupStep(const char *step);
 void reportFirstFrame(QWidget *window);

@@ -3,25 +3,28 @@
 #include "displaycheck.h"
 #include "firstframe.h"
 #include "udraw/ttolvane.h"
+#include "windowicon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    markStartupStep("main");
     if (const std::string why = missingDisplay(); !why.empty()) {
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
-    QIcon icon(QStringLiteral(":/icons/48.png"));
-    icon.addFile(QStringLiteral(":/icons/64.png"));
-    QApplication::setWindowIcon(icon);
+    markStartupStep("QApplication");
+    QApplication::setWindowIcon(tolvaneWindowIcon());
+    markStartupStep("icon");
     TTolvane window;
+    markStartupStep("widgets");
     reportFirstFrame(&window);
     window.show();
+    markStartupStep("show");
     return app.exec();
 }
