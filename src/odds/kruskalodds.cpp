@@ -3,111 +3,242 @@
 #include "kruskalodds.h"
 
 #include <bit>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
-KruskalOdds::KruskalOdds(int sides)
-    : m_sides(sides)
+namespace {
+
+// Chances too small for a double's normal range change no figure, only slow it down.
+void flushTiny(std::vector<double> &values)
 {
-    if (sides < MinSides || sides > MaxSides)
-        throw std::invalid_argument("sides out of range");
-    // Before die 2: walk f heads for die 1 + f, at offset f - 1. All K offsets taken.
-    m_masks.assign(std::size_t(1) << sides, 0.0);
-    m_masks.back() = 1.0;
-    m_pairs.assign(std::size_t(sides * sides), 0.0);
-    for (int a = 0; a < sides; ++a) {
-        for (int b = a + 1; b < sides; ++b)
-            m_pairs[a * sides + b] = 1.0;
+    for (double &p : values) {
+        if (p < std::numeric_limits<double>::min())
+            p = 0;
     }
-    m_allMeet.assign(sides + 1, 0.0);
-    m_pairsMeet.assign(sides + 1, 0.0);
-    m_extraWalks.assign(sides + 1, 0.0);
+}
+
+// Two rings seen from their own slots on: equal views mean equal pending meetings.
+bool sameRing(const std::vector<double> &a, int aFrom, const std::vector<double> &b, int bFrom)
+{
+    const int size = int(a.size());
+    for (int i = 0; i < size; ++i) {
+        if (a[std::size_t((aFrom + i) % size)] != b[std::size_t((bFrom + i) % size)])
+            return false;
+    }
+    return true;
+}
+
+RowRule checkedDice(int sides)
+{
+    if (sides < KruskalOdds::MinSides || sides > KruskalOdds::MaxSides)
+        throw std::invalid_argument("sides out of range");
+    return RowRule::dice(sides);
+}
+
+} // namespace
+
+KruskalOdds::KruskalOdds(int sides)
+    : KruskalOdds(checkedDice(sides))
+{
+}
+
+KruskalOdds::KruskalOdds(const RowRule &rule, bool withSpread)
+    : m_rule(rule)
+    , m_span(std::max(rule.values(), rule.starts()))
+{
+    const int s = rule.starts();
+    // Before position 1: walk s heads for position s, at offset s - 1.
+    m_masks.assign(std::size_t(1) << m_span, 0.0);
+    m_masks[(std::size_t(1) << s) - 1] = 1.0;
+    m_nextMasks.assign(m_masks.size(), 0.0);
+    m_live.assign((m_masks.size() + 63) / 64, 0);
+    m_nextLive = m_live;
+    const std::size_t first = (std::size_t(1) << s) - 1;
+    m_live[first / 64] |= std::uint64_t(1) << (first % 64);
+    const std::size_t ring = std::size_t(rule.values()) + 1;
+    m_allMeet.assign(ring, 0.0);
+    m_extraWalks.assign(ring, 0.0);
+    for (Pairs *pairs : {&m_pairs, &m_firstPairs}) {
+        pairs->offsets.assign(std::size_t(m_span * m_span), 0.0);
+        pairs->meet.assign(ring, 0.0);
+    }
+    for (int a = 0; a < s; ++a) {
+        for (int b = a + 1; b < s; ++b) {
+            m_pairs.offsets[std::size_t(a * m_span + b)] = 1.0;
+            if (a == 0)
+                m_firstPairs.offsets[std::size_t(b)] = 1.0;
+        }
+    }
+    if (withSpread)
+        m_spread.emplace(rule);
+}
+
+// Visits the set bits in ascending order, so that sums add up as over the whole array.
+template<class Visit>
+void KruskalOdds::forEachLive(const std::vector<std::uint64_t> &live, Visit visit)
+{
+    for (std::size_t word = 0; word < live.size(); ++word) {
+        for (std::uint64_t bits = live[word]; bits != 0; bits &= bits - 1)
+            visit(word * 64 + std::size_t(std::countr_zero(bits)));
+    }
 }
 
 Odds KruskalOdds::current() const
 {
-    const int k = m_sides;
+    const int k = m_rule.starts();
     const double K = k;
-    // Walks that never landed all end on die 1 together.
-    const int unlanded = m_length - 1 < k ? k - (m_length - 1) : 0;
+    // Walks that never landed all end together, off the row.
+    const int unlanded = m_positions < k ? k - m_positions : 0;
 
     double ends = 0;
-    for (std::size_t mask = 0; mask < m_masks.size(); ++mask)
-        ends += m_masks[mask] * std::popcount(mask);
+    forEachLive(m_live, [&](std::size_t mask) { ends += m_masks[mask] * std::popcount(mask); });
     // Walks that share a next landing beyond the end did not meet.
     ends += std::accumulate(m_extraWalks.begin(), m_extraWalks.end(), 0.0);
     if (unlanded > 0)
         ends += 1 - unlanded;
 
-    const double pairsSame = m_pairsMet + unlanded * (unlanded - 1) / 2.0;
+    const double pairsSame = m_pairs.met + unlanded * (unlanded - 1) / 2.0;
+    // Walk 1 is the first to land; before it, all walks are still together.
+    const double firstSame = m_firstPairs.met + (unlanded == k ? k - 1 : 0);
     Odds odds;
-    odds.length = m_length;
+    odds.length = m_positions + m_rule.lengthOffset();
     odds.pAll = unlanded == k ? 1.0 : m_allMet;
     odds.pTwo = (K + 2 * pairsSame) / (K * K);
     odds.ends = ends;
+    odds.pFirst = (1 + firstSame) / K;
+    if (m_spread)
+        odds.spread = m_spread->spread();
     return odds;
+}
+
+// Rings are laid out by the length as the user counts it, so that sums over a ring add
+// in the same order for a chain of dice as they always have, to the last bit.
+std::size_t KruskalOdds::ringSlot(int position, std::size_t size) const
+{
+    return std::size_t(position + m_rule.lengthOffset()) % size;
+}
+
+void KruskalOdds::growPairs(Pairs &pairs, int position) const
+{
+    const int span = m_span;
+    const std::vector<double> &share = m_rule.probabilities();
+    const int values = m_rule.values();
+    const auto slot = [&](int q) { return ringSlot(q, pairs.meet.size()); };
+    pairs.met += pairs.meet[slot(position)];
+    pairs.meet[slot(position)] = 0;
+
+    std::vector<double> next(pairs.offsets.size(), 0.0);
+    for (int a = 0; a < span; ++a) {
+        for (int b = a + 1; b < span; ++b) {
+            const double p = pairs.offsets[std::size_t(a * span + b)];
+            if (p == 0)
+                continue;
+            if (a > 0) {
+                next[std::size_t((a - 1) * span + (b - 1))] += p;
+                continue;
+            }
+            const int other = b - 1;
+            for (int j = 0; j < values; ++j) {
+                const double q = p * share[std::size_t(j)];
+                if (j == other)
+                    pairs.meet[slot(position + 1 + j)] += q;
+                else if (j < other)
+                    next[std::size_t(j * span + other)] += q;
+                else
+                    next[std::size_t(other * span + j)] += q;
+            }
+        }
+    }
+    flushTiny(next);
+    flushTiny(pairs.meet);
+    pairs.offsets.swap(next);
 }
 
 void KruskalOdds::grow()
 {
-    const int k = m_sides;
-    const double share = 1.0 / k;
-    const int die = m_length + 1; // the die revealed now
-    // Ring slots: die q lives at q mod (k + 1); the slot of `die` is read and cleared first.
-    const auto slot = [k](int q) { return std::size_t(q % (k + 1)); };
+    const int position = m_positions + 1; // the position revealed now
+    if (m_converged) {
+        m_positions = position;
+        return;
+    }
+    const std::vector<double> &share = m_rule.probabilities();
+    const int values = m_rule.values();
+    const auto slot = [this](int q) { return ringSlot(q, m_allMeet.size()); };
+    const std::vector<double> allMeet = m_allMeet, extraWalks = m_extraWalks;
+    const double allMet = m_allMet;
+    const Pairs pairs = m_pairs, firstPairs = m_firstPairs;
 
-    // Walks landing on this die now meet for good.
-    m_allMet += m_allMeet[slot(die)];
-    m_pairsMet += m_pairsMeet[slot(die)];
-    m_allMeet[slot(die)] = 0;
-    m_pairsMeet[slot(die)] = 0;
-    m_extraWalks[slot(die)] = 0;
+    // Walks landing on this position now meet for good.
+    m_allMet += m_allMeet[slot(position)];
+    m_allMeet[slot(position)] = 0;
+    m_extraWalks[slot(position)] = 0;
 
-    std::vector<double> masks(m_masks.size(), 0.0);
-    for (std::size_t mask = 0; mask < m_masks.size(); ++mask) {
+    std::vector<double> &masks = m_nextMasks;
+    std::vector<std::uint64_t> &live = m_nextLive;
+    const auto add = [&](std::size_t target, double q) {
+        masks[target] += q;
+        live[target / 64] |= std::uint64_t(1) << (target % 64);
+    };
+    const std::size_t full = (std::size_t(1) << values) - 1; // the offsets a jump can reach
+    forEachLive(m_live, [&](std::size_t mask) {
         const double p = m_masks[mask];
         if (p == 0)
-            continue;
+            return;
         const std::size_t rest = mask >> 1;
         if (!(mask & 1)) {
-            masks[rest] += p;
-            continue;
+            add(rest, p);
+            return;
         }
-        // The walks on this die jump on together by its face.
-        for (int j = 0; j < k; ++j) {
-            const std::size_t target = rest | (std::size_t(1) << j);
-            masks[target] += p * share;
-            if (rest & (std::size_t(1) << j)) {
-                const int landing = die + 1 + j;
-                m_extraWalks[slot(landing)] += p * share;
-                if (std::popcount(target) == 1)
-                    m_allMeet[slot(landing)] += p * share;
-            }
+        // The walks on this position jump on together by its value: to a free offset,
+        // or onto walks already heading there (each target gathers in the same order).
+        const std::size_t free = ~rest & full;
+        for (std::size_t bits = free; bits != 0; bits &= bits - 1) {
+            const int j = std::countr_zero(bits);
+            if (share[std::size_t(j)] != 0)
+                add(rest | (std::size_t(1) << j), p * share[std::size_t(j)]);
         }
-    }
-    m_masks.swap(masks);
+        for (std::size_t bits = rest & full; bits != 0; bits &= bits - 1) {
+            const int j = std::countr_zero(bits);
+            const double q = p * share[std::size_t(j)];
+            if (q == 0)
+                continue;
+            add(rest, q);
+            const int landing = position + 1 + j;
+            m_extraWalks[slot(landing)] += q;
+            if ((rest & (rest - 1)) == 0)
+                m_allMeet[slot(landing)] += q;
+        }
+    });
+    // Chances too small for a double's normal range change no figure, only slow it down.
+    bool masksKept = live == m_live;
+    forEachLive(live, [&](std::size_t mask) {
+        double &p = masks[mask];
+        if (p < std::numeric_limits<double>::min())
+            p = 0;
+        masksKept = masksKept && p == m_masks[mask];
+    });
+    flushTiny(m_allMeet);
+    flushTiny(m_extraWalks);
+    growPairs(m_pairs, position);
+    growPairs(m_firstPairs, position);
+    const bool spreadKept = !m_spread || m_spread->grow();
 
-    std::vector<double> pairs(m_pairs.size(), 0.0);
-    for (int a = 0; a < k; ++a) {
-        for (int b = a + 1; b < k; ++b) {
-            const double p = m_pairs[a * k + b];
-            if (p == 0)
-                continue;
-            if (a > 0) {
-                pairs[(a - 1) * k + (b - 1)] += p;
-                continue;
-            }
-            for (int j = 0; j < k; ++j) {
-                const int other = b - 1;
-                if (j == other)
-                    m_pairsMeet[slot(die + 1 + j)] += p * share;
-                else if (j < other)
-                    pairs[j * k + other] += p * share;
-                else
-                    pairs[other * k + j] += p * share;
-            }
-        }
-    }
-    m_pairs.swap(pairs);
-    ++m_length;
+    // Past the starts, the step is the same map every time: a state it leaves as it
+    // was stays so for good.
+    const auto samePairs = [&](const Pairs &before, const Pairs &after) {
+        return before.offsets == after.offsets && before.met == after.met
+            && sameRing(before.meet, int(slot(position)), after.meet, int(slot(position + 1)));
+    };
+    m_converged = position > m_span && masksKept && allMet == m_allMet
+        && sameRing(allMeet, int(slot(position)), m_allMeet, int(slot(position + 1)))
+        && sameRing(extraWalks, int(slot(position)), m_extraWalks, int(slot(position + 1)))
+        && samePairs(pairs, m_pairs) && samePairs(firstPairs, m_firstPairs)
+        && spreadKept;
+    // The old array becomes the next one: clear just what was live in it.
+    forEachLive(m_live, [&](std::size_t mask) { m_masks[mask] = 0; });
+    std::fill(m_live.begin(), m_live.end(), 0);
+    m_masks.swap(masks);
+    m_live.swap(live);
+    m_positions = position;
 }

@@ -2,47 +2,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "endspread.h"
+#include "rowrule.h"
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-// How likely the walks from the K first faces are to meet, for one chain length.
+// How likely the walks from the S starts are to meet, for one length.
 struct Odds
 {
-    int length = 0;
-    double pAll = 0; // all K first faces end on the same die
-    double pTwo = 0; // two first faces, drawn independently, end on the same die
-    double ends = 0; // expected number of distinct end dice
+    int length = 0;  // as the user counts it: dice for a chain, positions for a row
+    double pAll = 0; // all S walks end on the same position
+    double pTwo = 0; // two starts, drawn independently, end on the same position
+    double ends = 0; // expected number of distinct ends
+    double pFirst = 0; // the walk from start 1 and one from a random start end together
+    std::vector<double> spread; // with spread asked for: index j - 1, exactly j ends
 };
 
-// The exact odds for chains of length 1, 2, 3, ... in turn, by dynamic programming over
-// the walks' next landings, which always lie within `sides` dice ahead of the scan.
-// Walks heading for the same die are kept as one: they will land there together, unless
-// the chain ends first, which the bookkeeping of those pending meetings accounts for.
+// The exact odds for rows of length 0, 1, 2, ... in turn, by dynamic programming over
+// the walks' next landings, which always lie within M positions ahead of the scan
+// (or among the starts still to come). Walks heading for the same position are kept
+// as one: they will land there together, unless the row ends first, which the
+// bookkeeping of those pending meetings accounts for.
 class KruskalOdds
 {
 public:
     static constexpr int MinSides = 2;
     static constexpr int MaxSides = 12;
 
+    // A chain of K-sided dice, starting at length 1 (die 1 alone).
     explicit KruskalOdds(int sides);
+    explicit KruskalOdds(const RowRule &rule, bool withSpread = false);
 
-    int sides() const { return m_sides; }
-    // The odds for the current length, starting with 1.
+    const RowRule &rule() const { return m_rule; }
+    // The odds for the current length.
     Odds current() const;
-    // Reveal the next die: the chain grows by one.
+    // Reveal the next value: the row grows by one.
     void grow();
+    // Once a step leaves the whole state as it was, every later length has the same odds.
+    bool converged() const { return m_converged; }
 
 private:
-    int m_sides;
-    int m_length = 1;
-    // Probability of each set of occupied next-landing offsets (bit d: die length + 1 + d).
-    std::vector<double> m_masks;
-    // Two walks f < g summed over all pairs: index a * sides + b for offsets a < b.
-    std::vector<double> m_pairs;
-    // Meetings still to come, by the die where they happen (ring over sides + 1 dice).
+    // Pairs of walks a < b summed over a chosen set of pairs, by their next landings.
+    struct Pairs
+    {
+        std::vector<double> offsets; // index a * span + b for offsets a < b
+        std::vector<double> meet;    // meetings still to come, ring by position
+        double met = 0;
+        bool operator==(const Pairs &) const = default;
+    };
+
+    void growPairs(Pairs &pairs, int position) const;
+    std::size_t ringSlot(int position, std::size_t size) const;
+    template<class Visit>
+    static void forEachLive(const std::vector<std::uint64_t> &live, Visit visit);
+
+    RowRule m_rule;
+    int m_span;         // offsets the walks' next landings can take: max(M, S)
+    int m_positions = 0; // the row's length N
+    bool m_converged = false;
+    // Probability of each set of occupied next-landing offsets (bit d: position N + 1 + d),
+    // with a bitmap of the sets that may be above 0: most are 0 for most of a long row.
+    std::vector<double> m_masks, m_nextMasks;
+    std::vector<std::uint64_t> m_live, m_nextLive;
+    // Meetings still to come, by the position where they happen (ring over M + 1).
     std::vector<double> m_allMeet;
-    std::vector<double> m_pairsMeet;
     std::vector<double> m_extraWalks;
     double m_allMet = 0;
-    double m_pairsMet = 0;
+    Pairs m_pairs; // every pair of starts
+    Pairs m_firstPairs; // start 1 with each other start
+    std::optional<EndSpread> m_spread;
 };

@@ -4,8 +4,12 @@
 
 #include "kruskalodds.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
+
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -36,71 +40,170 @@ bool endsWith(std::string text, const std::string &suffix)
     return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+std::vector<double> weightList(const std::string &text)
+{
+    std::vector<double> weights;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', from);
+        const std::string item = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        double w = 0;
+        const auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), w);
+        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size() || !std::isfinite(w))
+            throw BadOption("--weights wants numbers separated by commas, not '" + item + "'");
+        if (w < 0)
+            throw BadOption("--weights must be 0 or more, not " + item);
+        weights.push_back(w);
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    if (int(weights.size()) > RowRule::MaxValue)
+        throw BadOption("--weights takes at most 16 weights, not " + std::to_string(weights.size()));
+    double total = 0;
+    for (double w : weights)
+        total += w;
+    if (!(total > 0))
+        throw BadOption("--weights needs at least one weight above 0");
+    return weights;
+}
+
+// QCommandLineParser's "Unknown option 'x'." as this tool's one-line errors read.
+std::string parserError(const QString &text)
+{
+    std::string message = text.toStdString();
+    if (!message.empty())
+        message[0] = char(std::tolower(static_cast<unsigned char>(message[0])));
+    if (!message.empty() && message.back() == '.')
+        message.pop_back();
+    return message;
+}
+
 } // namespace
+
+RowRule OddsOptions::rule() const
+{
+    switch (row) {
+    case Row::Cards:
+        return RowRule::cards(court);
+    case Row::Weights:
+        return RowRule::weighted(weights, starts ? starts : int(weights.size()));
+    case Row::Dice:
+        break;
+    }
+    return RowRule::dice(sides);
+}
 
 ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
 {
     ParsedOptions parsed;
     OddsOptions &o = parsed.options;
-    try {
-        for (std::size_t i = 0; i < arguments.size(); ++i) {
-            std::string name = arguments[i];
-            std::optional<std::string> inlineValue;
-            if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-                inlineValue = name.substr(eq + 1);
-                name.resize(eq);
-            }
-            const auto value = [&]() -> std::string {
-                if (inlineValue)
-                    return *inlineValue;
-                if (i + 1 >= arguments.size())
-                    throw BadOption(name + " needs a value");
-                return arguments[++i];
-            };
-            const auto flag = [&] {
-                if (inlineValue)
-                    throw BadOption(name + " takes no value");
-            };
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption length(QStringLiteral("length"), {}, QStringLiteral("N"));
+    const QCommandLineOption sides(QStringLiteral("sides"), {}, QStringLiteral("K"));
+    const QCommandLineOption cards(QStringLiteral("cards"));
+    const QCommandLineOption court(QStringLiteral("court"), {}, QStringLiteral("V"));
+    const QCommandLineOption weights(QStringLiteral("weights"), {}, QStringLiteral("W"));
+    const QCommandLineOption starts(QStringLiteral("starts"), {}, QStringLiteral("S"));
+    const QCommandLineOption spread(QStringLiteral("spread"));
+    const QCommandLineOption deck(QStringLiteral("deck"), {}, QStringLiteral("D"));
+    const QCommandLineOption csv(QStringLiteral("csv"));
+    const QCommandLineOption simulate(QStringLiteral("simulate"), {}, QStringLiteral("T"));
+    const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("S"));
+    const QCommandLineOption plot(QStringLiteral("plot"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption chain(QStringLiteral("chain"), {}, QStringLiteral("VALUES"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({length, sides, cards, court, weights, starts, spread, deck, csv, simulate,
+                       seed, plot, chain, help, version});
 
-            if (name == "--length") {
-                const std::string text = value();
-                const auto dots = text.find("..");
-                o.lengthStep = 1;
-                if (dots == std::string::npos) {
-                    o.firstLength = o.lastLength = number(text, name, 1, OddsOptions::MaxLength);
-                } else {
-                    o.firstLength = number(text.substr(0, dots), name, 1, OddsOptions::MaxLength);
-                    o.lastLength = number(text.substr(dots + 2), name, 1, OddsOptions::MaxLength);
-                    if (o.firstLength > o.lastLength)
-                        throw BadOption("--length " + text + " runs backwards");
-                }
-            } else if (name == "--sides") {
-                o.sides = number(value(), name, KruskalOdds::MinSides, KruskalOdds::MaxSides);
-            } else if (name == "--csv") {
-                flag();
-                o.csv = true;
-            } else if (name == "--simulate") {
-                o.trials = number<std::int64_t>(value(), name, 1, OddsOptions::MaxTrials);
-            } else if (name == "--seed") {
-                o.seed = number<std::uint32_t>(value(), name, 0, UINT32_MAX);
-            } else if (name == "--plot") {
-                o.plotFile = value();
-                if (!endsWith(o.plotFile, ".png") && !endsWith(o.plotFile, ".svg"))
-                    throw BadOption("--plot writes a .png or an .svg file, not '" + o.plotFile + "'");
-            } else if (name == "--help" || name == "-h") {
-                flag();
-                o.help = true;
-            } else if (name == "--version") {
-                flag();
-                o.version = true;
-            } else if (name.rfind("-", 0) == 0) {
-                throw BadOption("unknown option " + name);
+    QStringList list{QStringLiteral("tolvane-odds")};
+    for (const std::string &argument : arguments)
+        list << QString::fromStdString(argument);
+    try {
+        if (!parser.parse(list))
+            throw BadOption(parserError(parser.errorText()));
+        if (!parser.positionalArguments().isEmpty())
+            throw BadOption("unexpected argument '" + parser.positionalArguments().first().toStdString() + "'");
+        const auto text = [&parser](const QCommandLineOption &option) {
+            return parser.value(option).toStdString();
+        };
+        o.help = parser.isSet(help);
+        o.version = parser.isSet(version);
+
+        const int rows = int(parser.isSet(sides)) + int(parser.isSet(cards)) + int(parser.isSet(weights));
+        if (rows > 1)
+            throw BadOption("--sides, --cards and --weights describe different rows: give one");
+        if (parser.isSet(cards))
+            o.row = OddsOptions::Row::Cards;
+        if (parser.isSet(weights)) {
+            o.row = OddsOptions::Row::Weights;
+            o.weights = weightList(text(weights));
+        }
+        if (parser.isSet(sides))
+            o.sides = number(text(sides), "--sides", KruskalOdds::MinSides, KruskalOdds::MaxSides);
+        if (parser.isSet(court)) {
+            if (o.row != OddsOptions::Row::Cards)
+                throw BadOption("--court goes with --cards");
+            o.court = number(text(court), "--court", 1, 10);
+        }
+        if (parser.isSet(starts)) {
+            if (o.row != OddsOptions::Row::Weights)
+                throw BadOption("--starts goes with --weights");
+            o.starts = number(text(starts), "--starts", 2, RowRule::MaxStarts);
+        } else if (o.row == OddsOptions::Row::Weights && o.weights.size() < 2) {
+            throw BadOption("--weights with one value has one start: give --starts 2 or more");
+        }
+        if (o.row == OddsOptions::Row::Cards) {
+            o.firstLength = 26;
+            o.lastLength = 104;
+            o.lengthStep = 26;
+        }
+
+        if (parser.isSet(deck)) {
+            if (o.row != OddsOptions::Row::Cards)
+                throw BadOption("--deck goes with --cards");
+            o.decks = number(text(deck), "--deck", 1, OddsOptions::MaxDecks);
+            o.firstLength = o.lastLength = 52 * o.decks;
+            o.lengthStep = 1;
+            o.trials = OddsOptions::DeckTrials;
+        }
+        if (parser.isSet(length)) {
+            const std::string value = text(length);
+            const auto dots = value.find("..");
+            const int most = o.decks ? 52 * o.decks : OddsOptions::MaxLength;
+            o.lengthStep = 1;
+            if (dots == std::string::npos) {
+                o.firstLength = o.lastLength = number(value, "--length", 1, most);
             } else {
-                throw BadOption("unexpected argument '" + name + "'");
+                o.firstLength = number(value.substr(0, dots), "--length", 1, most);
+                o.lastLength = number(value.substr(dots + 2), "--length", 1, most);
+                if (o.firstLength > o.lastLength)
+                    throw BadOption("--length " + value + " runs backwards");
             }
         }
-        if (o.seed && o.trials == 0)
-            throw BadOption("--seed goes with --simulate");
+        o.csv = parser.isSet(csv);
+        o.spread = parser.isSet(spread);
+        if (parser.isSet(simulate))
+            o.trials = number<std::int64_t>(text(simulate), "--simulate", 1, OddsOptions::MaxTrials);
+        if (parser.isSet(seed)) {
+            if (o.trials == 0)
+                throw BadOption("--seed goes with --simulate or --deck");
+            o.seed = number<std::uint32_t>(text(seed), "--seed", 0, UINT32_MAX);
+        }
+        if (parser.isSet(plot)) {
+            o.plotFile = text(plot);
+            if (!endsWith(o.plotFile, ".png") && !endsWith(o.plotFile, ".svg"))
+                throw BadOption("--plot writes a .png or an .svg file, not '" + o.plotFile + "'");
+        }
+        if (parser.isSet(chain)) {
+            for (const QCommandLineOption *other : {&length, &spread, &deck, &csv, &simulate, &plot}) {
+                if (parser.isSet(*other))
+                    throw BadOption("--chain checks one chain: it takes no --" + other->names().first().toStdString());
+            }
+            o.chain = text(chain);
+        }
     } catch (const BadOption &bad) {
         parsed.error = bad.what();
     }
@@ -110,30 +213,66 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
 std::string oddsUsage()
 {
     return R"(Usage: tolvane-odds [OPTION]...
-Exact odds of the Kruskal count with dice: how likely the walks from the
-different faces of the first die are to end on the same die.
+Exact odds of the Kruskal count, with dice or with cards: how likely walks
+from different starts are to end on the same place.
 
 A chain of L dice has faces drawn uniformly from 1..K; die 1 shows the face
 you pick. The walk jumps from die 1 by that face, then on by the face it
 lands on, for as long as it stays within the chain. For each L:
-  p_all  the chance that all K first faces end on the same die
-  p_two  the chance that two first faces, drawn independently, do so
-  ends   the expected number of different end dice
+  p_all    the chance that all K first faces end on the same die
+  p_two    the chance that two first faces, drawn independently, do so
+  ends     the expected number of different end dice
+  p_first  the chance that face 1 and a face drawn at random end together
 
-With no options, prints a table for L = 10, 20, ..., 60 and K = 6.
+With cards, a spectator thinks of a secret number 1..10, counts that far
+into a shuffled deck, then on by the value of each card reached: A counts 1,
+2..10 their value, J, Q and K the court value. The magician counts from the
+first card: p_first is the chance that the two end on the same card.
+With no options, prints a table for L = 10, 20, ..., 60 and K = 6; with
+--cards, for rows of 26, 52, 78 and 104 cards.
 
-Options:
-  --length N       one chain length (1..10000000)
-  --length A..B    every length from A to B
+Rows:
   --sides K        faces of a die, 2..12 (default 6)
-  --csv            print CSV: length,p_all,p_two,ends at full precision
-  --simulate T     also roll T random chains and print each estimate with
-                   its 95 % interval beside the exact value
-  --seed S         seed for --simulate (default: from the clock)
-  --plot FILE      draw p_all and p_two against L into FILE (.png or .svg)
-  --help           show this help and exit
+  --cards          cards: 10 secret numbers, 13 ranks each 1/13
+  --court V        what J, Q and K count, 1..10 (default 5); with --cards
+  --weights W1,W2,...
+                   values 1..M (M up to 16) with these relative weights,
+                   numbers of 0 or more, at least one above 0
+  --starts S       starts for --weights, 2..16 (default M)
+  --length N       one length (1..10000000): dice for a chain, cards or
+                   positions for a row
+  --length A..B    every length from A to B
+
+Figures:
+  --spread         also the chance of exactly j different ends, j = 1..S:
+                   how badly the count fails when it fails
+  --csv            print CSV at full precision: length,p_all,p_two,ends,
+                   p_first, then spread_1..spread_S with --spread
+  --plot FILE      draw p_all, p_two and p_first against the length into
+                   FILE (.png or .svg)
+
+Simulation:
+  --simulate T     also draw T random rows and print each estimate with its
+                   95 % interval beside the exact value
+  --deck D         deal the cards from D shuffled decks (1..8), without
+                   replacement: a row of 52 D cards, or --length N up to
+                   that. No exact method is practical here, so every figure
+                   is estimated from shuffles (--simulate T, default
+                   200000), beside the exact value for cards drawn with
+                   replacement. With --cards.
+  --seed S         seed for --simulate and --deck (default: from the clock)
+
+Checking one chain:
+  --chain VALUES   the values in row order: for dice die 1's own face first,
+                   as digits (414635...) or numbers separated by commas;
+                   for cards A, 2..10, J, Q, K separated by commas or
+                   spaces. Prints each start's landings and end, and whether
+                   all the walks meet.
+
+  -h, --help       show this help and exit
   --version        show the version and exit
 
-Exit status: 0 on success, 2 on a bad command line or an unwritable plot file.
+Exit status: 0 on success, 1 when the output cannot be written (a full
+disk, say), 2 on a bad command line or an unwritable plot file.
 )";
 }

@@ -2,27 +2,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rowrule.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// What tolvane-odds was asked for. Lengths run first, first + step, ..., last.
+// What tolvane-odds was asked for. Lengths run first, first + step, ..., last, counted
+// as the user counts them: dice for a chain, positions for cards and weights.
 struct OddsOptions
 {
     static constexpr int MaxLength = 10'000'000;
     static constexpr std::int64_t MaxTrials = 1'000'000'000;
+    static constexpr int MaxDecks = 8;
+    static constexpr std::int64_t DeckTrials = 200'000;
+
+    enum class Row { Dice, Cards, Weights };
+
+    Row row = Row::Dice;
+    int sides = 6;
+    int court = 5;
+    std::vector<double> weights;
+    int starts = 0; // with weights: 0 means one per value
 
     int firstLength = 10;
     int lastLength = 60;
     int lengthStep = 10;
-    int sides = 6;
     bool csv = false;
+    bool spread = false;
+    int decks = 0; // 0: values drawn independently
     std::int64_t trials = 0; // 0: no simulation
     std::optional<std::uint32_t> seed;
     std::string plotFile;
+    std::optional<std::string> chain;
     bool help = false;
     bool version = false;
+
+    RowRule rule() const;
 };
 
 struct ParsedOptions
@@ -31,6 +48,7 @@ struct ParsedOptions
     std::string error; // empty when the command line was good
 };
 
+// `arguments` without the program's name.
 ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments);
 
 std::string oddsUsage();

@@ -15,6 +15,7 @@ const QSize ChartSize(800, 500);
 const QMargins Frame(72, 48, 24, 56);
 const QColor AllColour(0xc0, 0x1c, 0x28);
 const QColor TwoColour(0x1c, 0x71, 0xd8);
+const QColor FirstColour(0x26, 0xa2, 0x69);
 
 // A round step for about `ticks` ticks over `span`.
 double tickStep(double span, int ticks)
@@ -30,8 +31,8 @@ double tickStep(double span, int ticks)
 
 } // namespace
 
-OddsPlot::OddsPlot(int sides, int firstLength, int lastLength)
-    : m_sides(sides)
+OddsPlot::OddsPlot(const RowRule &rule, int firstLength, int lastLength)
+    : m_rule(rule)
     , m_firstLength(firstLength)
     , m_lastLength(lastLength)
     , m_stride(std::max(1, (lastLength - firstLength + 1) / MaxPoints))
@@ -62,7 +63,8 @@ bool OddsPlot::save(QString *error)
         svg.setOutputDevice(&m_file);
         svg.setSize(ChartSize);
         svg.setViewBox(QRect(QPoint(0, 0), ChartSize));
-        svg.setTitle(QStringLiteral("Kruskal count with dice"));
+        svg.setTitle(m_rule.isDice() ? QStringLiteral("Kruskal count with dice")
+                                     : QStringLiteral("Kruskal count"));
         QPainter painter;
         drawn = painter.begin(&svg);
         if (drawn)
@@ -123,12 +125,15 @@ void OddsPlot::draw(QPainter &painter, const QSize &size) const
     }
     painter.drawRect(area);
     painter.drawText(QRectF(area.left(), area.bottom() + 26, area.width(), 20), Qt::AlignHCenter,
-                     QStringLiteral("chain length L"));
+                     m_rule.isDice()    ? QStringLiteral("chain length L")
+                     : m_rule.isCards() ? QStringLiteral("cards in the row N")
+                                        : QStringLiteral("row length N"));
     QFont titleFont = font;
     titleFont.setPixelSize(16);
     painter.setFont(titleFont);
     painter.drawText(QRectF(0, 12, size.width(), 24), Qt::AlignHCenter,
-                     QStringLiteral("Kruskal count with %1-sided dice: exact odds that the walks meet").arg(m_sides));
+                     QStringLiteral("Kruskal count with %1: exact odds that the walks meet")
+                         .arg(QString::fromStdString(m_rule.describe())));
     painter.setFont(font);
 
     // The two curves; a lone length is a dot.
@@ -149,15 +154,23 @@ void OddsPlot::draw(QPainter &painter, const QSize &size) const
     };
     curve(&Odds::pAll, AllColour);
     curve(&Odds::pTwo, TwoColour);
+    curve(&Odds::pFirst, FirstColour);
 
     // Legend, bottom right, where the curves have left the corner free.
-    const QRectF legend(area.right() - 270, area.bottom() - 64, 256, 52);
+    const QRectF legend(area.right() - 290, area.bottom() - 86, 276, 74);
     painter.setPen(QColor(0x99, 0x99, 0x99));
     painter.setBrush(Qt::white);
     painter.drawRect(legend);
     int row = 0;
-    for (const auto &[label, colour] : {std::pair{QStringLiteral("p_all: all faces end on one die"), AllColour},
-                                         std::pair{QStringLiteral("p_two: two random faces meet"), TwoColour}}) {
+    const bool dice = m_rule.isDice();
+    const auto entries = {
+        std::pair{dice ? QStringLiteral("p_all: all faces end on one die")
+                       : QStringLiteral("p_all: all starts end in one place"), AllColour},
+        std::pair{dice ? QStringLiteral("p_two: two random faces meet")
+                       : QStringLiteral("p_two: two random starts meet"), TwoColour},
+        std::pair{dice ? QStringLiteral("p_first: face 1 meets a random face")
+                       : QStringLiteral("p_first: start 1 meets a random start"), FirstColour}};
+    for (const auto &[label, colour] : entries) {
         const double y = legend.top() + 16 + 22 * row++;
         painter.setPen(QPen(colour, 2));
         painter.drawLine(QPointF(legend.left() + 10, y), QPointF(legend.left() + 34, y));

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "kruskalodds.h"
+#include "rowrule.h"
 
 #include <QSaveFile>
 #include <QString>
 
 #include <vector>
 
-// A chart of p_all and p_two against the chain length, written as PNG or SVG. The file
+// A chart of p_all, p_two and p_first against the length, written as PNG or SVG. The file
 // is opened before the work starts, so a path that cannot be written fails at once, and
 // it replaces the old file only once the chart is complete.
 class OddsPlot
@@ -17,7 +18,7 @@ class OddsPlot
 public:
     static constexpr int MaxPoints = 2000;
 
-    OddsPlot(int sides, int firstLength, int lastLength);
+    OddsPlot(const RowRule &rule, int firstLength, int lastLength);
 
     bool open(const QString &path, QString *error);
     // Keeps every length for short ranges, an even spread of them for long ones.
@@ -27,7 +28,7 @@ public:
 private:
     void draw(class QPainter &painter, const QSize &size) const;
 
-    int m_sides;
+    RowRule m_rule;
     int m_firstLength;
     int m_lastLength;
     int m_stride;

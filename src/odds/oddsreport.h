@@ -6,20 +6,30 @@
 #include "oddssimulation.h"
 
 #include <iosfwd>
+#include <string>
 
 // Writes the odds as an aligned table (percentages, two decimals) or as CSV at full
 // precision, with the simulated estimates beside the exact values when there are any.
+// Columns: length, p_all, p_two, ends, then p_first, then the spread when asked for.
 class OddsReport
 {
 public:
-    OddsReport(std::ostream &out, bool csv, bool simulated, int lastLength);
+    struct Layout
+    {
+        bool csv = false;
+        bool simulated = false;
+        int lastLength = 0;
+        int spreadStarts = 0; // 0: no spread columns
+        std::string estimateTitle = "simulated (95 %)";
+    };
+
+    OddsReport(std::ostream &out, const Layout &layout);
 
     void header();
     void row(const Odds &exact, const SimulatedOdds *simulated = nullptr);
 
 private:
     std::ostream &m_out;
-    bool m_csv;
-    bool m_simulated;
+    Layout m_layout;
     int m_lengthWidth;
 };

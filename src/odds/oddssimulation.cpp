@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -18,7 +20,9 @@ Estimate share(double hits, double n)
     const double z2 = Z95 * Z95;
     const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
     const double half = Z95 * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-    return {p, centre - half, centre + half};
+    // With no hits (or only hits) the bound is exactly 0 (or 1); rounding must not move
+    // it past the estimate.
+    return {p, std::min(centre - half, p), std::max(centre + half, p)};
 }
 
 Estimate mean(double sum, double sumSquared, double n)
@@ -29,53 +33,146 @@ Estimate mean(double sum, double sumSquared, double n)
     return {m, m - half, m + half};
 }
 
+// A uniform draw from 0..bound-1 with no bias: draws from the top of the engine's
+// range, where fewer than `bound` values are left over, are thrown back.
+std::uint64_t below(std::mt19937_64 &engine, std::uint64_t bound)
+{
+    const std::uint64_t usable = std::mt19937_64::max() - std::mt19937_64::max() % bound;
+    std::uint64_t draw = engine();
+    while (draw >= usable)
+        draw = engine();
+    return draw % bound;
+}
+
 } // namespace
 
+// Where a trial's row comes from.
+class RowSource
+{
+public:
+    RowSource(const RowRule &rule, std::uint32_t seed)
+        : m_dice(seed, rule.isDice() ? rule.sides() : 6)
+        , m_engine(seed)
+    {
+        double total = 0;
+        for (double p : rule.probabilities())
+            m_cumulative.push_back(total += p);
+    }
+
+    int die() { return m_dice() + 1; }
+    int drawn()
+    {
+        const double u = double(m_engine() >> 11) * 0x1.0p-53 * m_cumulative.back();
+        const auto at = std::upper_bound(m_cumulative.begin(), m_cumulative.end(), u);
+        return int(std::min<std::ptrdiff_t>(at - m_cumulative.begin(), std::ptrdiff_t(m_cumulative.size()) - 1)) + 1;
+    }
+    // Fisher-Yates: every order of the deck equally likely.
+    void shuffle(std::vector<int> &deck)
+    {
+        for (std::size_t i = deck.size(); i > 1; --i)
+            std::swap(deck[i - 1], deck[below(m_engine, i)]);
+    }
+
+private:
+    DieRoller m_dice;
+    std::mt19937_64 m_engine;
+    std::vector<double> m_cumulative;
+};
+
 OddsSimulation::OddsSimulation(int sides, int firstLength, int lastLength, std::uint32_t seed)
-    : m_sides(sides)
+    : OddsSimulation(RowRule::dice(sides), firstLength, lastLength, seed)
+{
+}
+
+OddsSimulation::OddsSimulation(const RowRule &rule, int firstLength, int lastLength,
+                               std::uint32_t seed, bool withSpread)
+    : m_rule(rule)
     , m_firstLength(firstLength)
     , m_lastLength(lastLength)
     , m_seed(seed)
+    , m_spread(withSpread)
     , m_sums(std::size_t(lastLength - firstLength + 1))
 {
+    for (Sums &s : m_sums)
+        s.spread.assign(withSpread ? std::size_t(rule.starts()) : 0, 0.0);
+}
+
+void OddsSimulation::dealFrom(int decks)
+{
+    if (!m_rule.isCards())
+        throw std::invalid_argument("only cards are dealt from decks");
+    std::vector<int> deck;
+    for (int d = 0; d < decks; ++d) {
+        for (int rank = 1; rank <= RowRule::Ranks; ++rank)
+            for (int suit = 0; suit < 4; ++suit)
+                deck.push_back(rank <= 10 ? rank : m_rule.court());
+    }
+    dealFromCards(std::move(deck));
+}
+
+void OddsSimulation::dealFromCards(std::vector<int> deck)
+{
+    if (int(deck.size()) < m_lastLength - m_rule.lengthOffset())
+        throw std::invalid_argument("the deck is shorter than the row");
+    m_deck = std::move(deck);
+}
+
+void OddsSimulation::fillRow(std::vector<int> &row, RowSource &source)
+{
+    const std::size_t positions = row.size() - 1; // row[0] is not a position
+    if (!m_deck.empty()) {
+        source.shuffle(m_deck);
+        std::copy_n(m_deck.begin(), positions, row.begin() + 1);
+    } else if (m_rule.isDice()) {
+        for (std::size_t q = 1; q <= positions; ++q)
+            row[q] = source.die();
+    } else {
+        for (std::size_t q = 1; q <= positions; ++q)
+            row[q] = source.drawn();
+    }
 }
 
 void OddsSimulation::run(std::int64_t trials, const std::function<void(double)> &progress)
 {
-    DieRoller roller(m_seed, m_sides);
-    const int k = m_sides;
-    std::vector<int> faces(std::size_t(m_lastLength) + 1);
+    RowSource source(m_rule, m_seed);
+    const int k = m_rule.starts();
+    const int offset = m_rule.lengthOffset();
+    const int lastPositions = m_lastLength - offset;
+    std::vector<int> row(std::size_t(lastPositions) + 1);
     const auto walks = std::size_t(k);
     std::vector<std::vector<int>> landings(walks);
     std::vector<std::size_t> reached(walks);
     std::vector<int> ends(walks);
 
     for (std::int64_t t = 0; t < trials; ++t) {
-        for (int d = 2; d <= m_lastLength; ++d)
-            faces[d] = roller() + 1;
-        // Walk f lands first on die 1 + f, then jumps by the face it stands on.
-        for (int f = 1; f <= k; ++f) {
-            std::vector<int> &walk = landings[f - 1];
+        fillRow(row, source);
+        // Walk s first stands on position s, then jumps by the value it stands on.
+        for (int s = 1; s <= k; ++s) {
+            std::vector<int> &walk = landings[std::size_t(s - 1)];
             walk.clear();
-            for (int d = 1 + f; d <= m_lastLength; d += faces[d])
-                walk.push_back(d);
-            reached[f - 1] = 0;
+            for (int q = s; q <= lastPositions; q += row[std::size_t(q)])
+                walk.push_back(q);
+            reached[std::size_t(s - 1)] = 0;
         }
-        for (int length = 1; length <= m_lastLength; ++length) {
-            for (int f = 0; f < k; ++f) {
-                while (reached[f] < landings[f].size() && landings[f][reached[f]] <= length)
-                    ++reached[f];
+        for (int length = offset; length <= m_lastLength; ++length) {
+            const int positions = length - offset;
+            for (std::size_t s = 0; s < walks; ++s) {
+                while (reached[s] < landings[s].size() && landings[s][reached[s]] <= positions)
+                    ++reached[s];
             }
             if (length < m_firstLength)
                 continue;
-            for (int f = 0; f < k; ++f)
-                ends[f] = reached[f] ? landings[f][reached[f] - 1] : 1;
+            // A walk that never landed ends off the row, with all the others like it.
+            for (std::size_t s = 0; s < walks; ++s)
+                ends[s] = reached[s] ? landings[s][reached[s] - 1] : 0;
+            const int firstEnd = ends[0];
+            const double first = double(std::count(ends.begin(), ends.end(), firstEnd)) / k;
             std::sort(ends.begin(), ends.end());
             double sameOrdered = 0;
             int distinct = 0;
             for (int i = 0; i < k;) {
                 int j = i;
-                while (j < k && ends[j] == ends[i])
+                while (j < k && ends[std::size_t(j)] == ends[std::size_t(i)])
                     ++j;
                 sameOrdered += double(j - i) * (j - i);
                 ++distinct;
@@ -88,6 +185,10 @@ void OddsSimulation::run(std::int64_t trials, const std::function<void(double)> 
             s.twoSquared += two * two;
             s.ends += distinct;
             s.endsSquared += double(distinct) * distinct;
+            s.first += first;
+            s.firstSquared += first * first;
+            if (m_spread)
+                s.spread[std::size_t(distinct - 1)] += 1;
         }
         ++m_trials;
         if (progress && (t & 255) == 0)
@@ -99,5 +200,9 @@ SimulatedOdds OddsSimulation::at(int length) const
 {
     const Sums &s = m_sums.at(std::size_t(length - m_firstLength));
     const double n = double(m_trials);
-    return {length, share(s.all, n), mean(s.two, s.twoSquared, n), mean(s.ends, s.endsSquared, n)};
+    SimulatedOdds odds{length, share(s.all, n), mean(s.two, s.twoSquared, n),
+                       mean(s.ends, s.endsSquared, n), mean(s.first, s.firstSquared, n), {}};
+    for (double hits : s.spread)
+        odds.spread.push_back(share(hits, n));
+    return odds;
 }

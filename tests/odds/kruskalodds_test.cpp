@@ -3,9 +3,11 @@
 #include "chain/dicechain.h"
 #include "support/facesdraw.h"
 #include "odds/kruskalodds.h"
+#include "odds/rowrule.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +23,9 @@ Odds bruteForce(int sides, int length)
     for (int i = 0; i < free; ++i)
         chains *= sides;
 
-    double all = 0, two = 0, ends = 0;
+    Odds odds;
+    odds.length = length;
+    odds.spread.assign(std::size_t(sides), 0.0);
     std::string faces(DiceChain::ChainLength, '1');
     for (long c = 0; c < chains; ++c) {
         long rest = c;
@@ -35,21 +39,95 @@ Odds bruteForce(int sides, int length)
             const std::vector<int> landings = chain.WalkLandings();
             end[f - 1] = landings.empty() ? 1 : landings.back();
         }
+        // Whole counts, divided once at the end: no rounding piles up over the chains.
         const std::set<int> distinct(end.begin(), end.end());
-        all += distinct.size() == 1;
-        ends += double(distinct.size());
+        odds.pAll += distinct.size() == 1;
+        odds.ends += double(distinct.size());
+        odds.spread[distinct.size() - 1] += 1;
         for (int a : end) {
+            odds.pFirst += a == end[0];
             for (int b : end)
-                two += a == b;
+                odds.pTwo += a == b;
         }
     }
-    return {length, all / chains, two / (double(chains) * sides * sides), ends / chains};
+    const double n = double(chains);
+    odds.pAll /= n;
+    odds.ends /= n;
+    odds.pFirst /= n * sides;
+    odds.pTwo /= n * sides * sides;
+    for (double &p : odds.spread)
+        p /= n;
+    return odds;
 }
 
-std::vector<Odds> exact(int sides, int upTo)
+// The odds counted over every row of N values from 1..M, weighted by its chance, each
+// walk stepped out by hand: the model in its plainest form. Whole-number weights keep
+// the counting exact until the one division at the end.
+Odds bruteForceRow(const std::vector<double> &weights, int starts, int positions)
+{
+    const int m = int(weights.size());
+    std::int64_t total = 0;
+    for (double w : weights)
+        total += std::int64_t(w);
+    std::int64_t all = 0, two = 0, ends = 0, first = 0, rows = 1, outOf = 1;
+    std::vector<std::int64_t> spread(std::size_t(starts), 0);
+    for (int i = 0; i < positions; ++i) {
+        rows *= m;
+        outOf *= total;
+    }
+    std::vector<int> row(std::size_t(positions) + 1, 1);
+    for (std::int64_t r = 0; r < rows; ++r) {
+        std::int64_t chance = 1;
+        std::int64_t rest = r;
+        for (int q = 1; q <= positions; ++q, rest /= m) {
+            row[std::size_t(q)] = int(rest % m) + 1;
+            chance *= std::int64_t(weights[std::size_t(row[std::size_t(q)] - 1)]);
+        }
+        if (chance == 0)
+            continue;
+        std::vector<int> end(std::size_t(starts), 0); // 0: off the row, never landed
+        for (int s = 1; s <= starts; ++s) {
+            for (int q = s; q <= positions; q += row[std::size_t(q)])
+                end[std::size_t(s - 1)] = q;
+        }
+        const std::set<int> distinct(end.begin(), end.end());
+        all += chance * (distinct.size() == 1);
+        ends += chance * std::int64_t(distinct.size());
+        spread[distinct.size() - 1] += chance;
+        for (int a : end) {
+            first += chance * (a == end[0]);
+            for (int b : end)
+                two += chance * (a == b);
+        }
+    }
+    const double n = double(outOf);
+    Odds odds;
+    odds.length = positions;
+    odds.pAll = double(all) / n;
+    odds.pTwo = double(two) / (n * starts * starts);
+    odds.ends = double(ends) / n;
+    odds.pFirst = double(first) / (n * starts);
+    for (std::int64_t count : spread)
+        odds.spread.push_back(double(count) / n);
+    return odds;
+}
+
+void expectSameOdds(const Odds &computed, const Odds &counted)
+{
+    EXPECT_EQ(computed.length, counted.length);
+    EXPECT_NEAR(computed.pAll, counted.pAll, 1e-12);
+    EXPECT_NEAR(computed.pTwo, counted.pTwo, 1e-12);
+    EXPECT_NEAR(computed.ends, counted.ends, 1e-12);
+    EXPECT_NEAR(computed.pFirst, counted.pFirst, 1e-12);
+    ASSERT_EQ(computed.spread.size(), counted.spread.size());
+    for (std::size_t j = 0; j < counted.spread.size(); ++j)
+        EXPECT_NEAR(computed.spread[j], counted.spread[j], 1e-12) << "exactly " << j + 1 << " ends";
+}
+
+std::vector<Odds> exact(int sides, int upTo, bool spread = false)
 {
     std::vector<Odds> table;
-    KruskalOdds odds(sides);
+    KruskalOdds odds(RowRule::dice(sides), spread);
     for (int length = 1; length <= upTo; ++length, odds.grow())
         table.push_back(odds.current());
     return table;
@@ -60,15 +138,54 @@ std::vector<Odds> exact(int sides, int upTo)
 TEST(KruskalOdds, AgreesWithEveryChainCountedOut)
 {
     for (int sides : {3, 6}) {
-        const std::vector<Odds> table = exact(sides, 8);
+        const std::vector<Odds> table = exact(sides, 8, true);
         for (int length = 1; length <= 8; ++length) {
-            const Odds counted = bruteForce(sides, length);
-            const Odds &computed = table[length - 1];
             SCOPED_TRACE("K = " + std::to_string(sides) + ", L = " + std::to_string(length));
-            EXPECT_EQ(computed.length, length);
-            EXPECT_NEAR(computed.pAll, counted.pAll, 1e-12);
-            EXPECT_NEAR(computed.pTwo, counted.pTwo, 1e-12);
-            EXPECT_NEAR(computed.ends, counted.ends, 1e-12);
+            expectSameOdds(table[length - 1], bruteForce(sides, length));
+        }
+    }
+}
+
+TEST(KruskalOdds, AgreesWithEveryRowCountedOut)
+{
+    struct Case
+    {
+        std::vector<double> weights;
+        int starts;
+        int positions; // every row length from 1 up to this
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, 3, 8},          // uniform, as dice without the selector die
+        {{1, 0, 2}, 3, 8},          // a value that never comes
+        {{0, 1, 1, 2}, 4, 7},       // no 1s: walks can never step to the next position
+        {{2, 1}, 5, 9},             // more starts than values; rows shorter than the starts
+        {{1, 1, 1, 1, 1}, 2, 6},    // fewer starts than values
+        {{3, 1, 0, 0, 1}, 4, 6},    // zeros in the middle, the largest value rare
+    };
+    for (const Case &c : cases) {
+        KruskalOdds odds(RowRule::weighted(c.weights, c.starts), true);
+        for (int n = 1; n <= c.positions; ++n) {
+            odds.grow();
+            SCOPED_TRACE("weights of " + std::to_string(c.weights.size()) + " values, S = "
+                         + std::to_string(c.starts) + ", N = " + std::to_string(n));
+            expectSameOdds(odds.current(), bruteForceRow(c.weights, c.starts, n));
+        }
+    }
+}
+
+// The card rule is the 13 ranks at 1/13 each, court cards at the court value.
+TEST(KruskalOdds, CardsAreThirteenRanks)
+{
+    for (int court : {1, 5, 10}) {
+        std::vector<double> ranks(10, 0.0);
+        for (int v = 1; v <= 10; ++v)
+            ranks[std::size_t(v - 1)] += 1;
+        ranks[std::size_t(court - 1)] += 3;
+        KruskalOdds cards(RowRule::cards(court), true);
+        for (int n = 1; n <= 5; ++n) {
+            cards.grow();
+            SCOPED_TRACE("court " + std::to_string(court) + ", N = " + std::to_string(n));
+            expectSameOdds(cards.current(), bruteForceRow(ranks, 10, n));
         }
     }
 }

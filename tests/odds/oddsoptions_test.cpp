@@ -42,6 +42,39 @@ TEST(OddsOptions, ReadsEveryOption)
     EXPECT_EQ(one.options.lastLength, 10000000);
 }
 
+TEST(OddsOptions, ReadsTheRowsAndTheirDefaults)
+{
+    const ParsedOptions cards = parseOddsOptions({"--cards", "--court", "10", "--spread"});
+    ASSERT_EQ(cards.error, "");
+    EXPECT_EQ(cards.options.row, OddsOptions::Row::Cards);
+    EXPECT_EQ(cards.options.court, 10);
+    EXPECT_TRUE(cards.options.spread);
+    EXPECT_EQ(cards.options.firstLength, 26);
+    EXPECT_EQ(cards.options.lastLength, 104);
+    EXPECT_EQ(cards.options.lengthStep, 26);
+    EXPECT_EQ(cards.options.rule().starts(), 10);
+
+    const ParsedOptions deck = parseOddsOptions({"--cards", "--deck", "2", "--seed", "3"});
+    ASSERT_EQ(deck.error, "");
+    EXPECT_EQ(deck.options.decks, 2);
+    EXPECT_EQ(deck.options.firstLength, 104);
+    EXPECT_EQ(deck.options.lastLength, 104);
+    EXPECT_EQ(deck.options.trials, OddsOptions::DeckTrials);
+    EXPECT_EQ(deck.options.seed, 3u);
+
+    const ParsedOptions weights = parseOddsOptions({"--weights", "1,0,2.5", "--starts", "5"});
+    ASSERT_EQ(weights.error, "");
+    const RowRule rule = weights.options.rule();
+    EXPECT_EQ(rule.values(), 3);
+    EXPECT_EQ(rule.starts(), 5);
+    EXPECT_DOUBLE_EQ(rule.probabilities()[2], 2.5 / 3.5);
+    EXPECT_EQ(parseOddsOptions({"--weights", "1,1,1,1"}).options.rule().starts(), 4);
+
+    const ParsedOptions chain = parseOddsOptions({"--chain", "4,1,6", "--sides", "6"});
+    ASSERT_EQ(chain.error, "");
+    EXPECT_EQ(chain.options.chain, "4,1,6");
+}
+
 TEST(OddsOptions, RefusesBadInputWithOneClearLine)
 {
     struct Case
@@ -62,13 +95,32 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--sides", "1"}, "--sides must lie in 2..12, not 1"},
         {{"--sides", "13"}, "--sides must lie in 2..12, not 13"},
         {{"--simulate", "0"}, "--simulate must lie in 1..1000000000, not 0"},
-        {{"--seed", "5"}, "--seed goes with --simulate"},
+        {{"--seed", "5"}, "--seed goes with --simulate or --deck"},
         {{"--plot", "odds.pdf"}, "--plot writes a .png or an .svg file, not 'odds.pdf'"},
-        {{"--plot"}, "--plot needs a value"},
-        {{"--csv=yes"}, "--csv takes no value"},
-        {{"--colour"}, "unknown option --colour"},
-        {{"-x"}, "unknown option -x"},
+        {{"--plot"}, "missing value after '--plot'"},
+        {{"--csv=yes"}, "unexpected value after '--csv'"},
+        {{"--colour"}, "unknown option 'colour'"},
+        {{"-x"}, "unknown option 'x'"},
         {{"60"}, "unexpected argument '60'"},
+        {{"--weights", "1,x,2"}, "--weights wants numbers separated by commas, not 'x'"},
+        {{"--weights", "1,,2"}, "--weights wants numbers separated by commas, not ''"},
+        {{"--weights", "1,-2"}, "--weights must be 0 or more, not -2"},
+        {{"--weights", "0,0,0"}, "--weights needs at least one weight above 0"},
+        {{"--weights", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}, "--weights takes at most 16 weights, not 17"},
+        {{"--weights", "inf,1"}, "--weights wants numbers separated by commas, not 'inf'"},
+        {{"--weights", "1,1", "--starts", "1"}, "--starts must lie in 2..16, not 1"},
+        {{"--weights", "1,1", "--starts", "17"}, "--starts must lie in 2..16, not 17"},
+        {{"--weights", "3"}, "--weights with one value has one start: give --starts 2 or more"},
+        {{"--starts", "4"}, "--starts goes with --weights"},
+        {{"--court", "5"}, "--court goes with --cards"},
+        {{"--cards", "--court", "11"}, "--court must lie in 1..10, not 11"},
+        {{"--cards", "--sides", "6"}, "--sides, --cards and --weights describe different rows: give one"},
+        {{"--weights", "1", "--sides", "6"}, "--sides, --cards and --weights describe different rows: give one"},
+        {{"--deck", "1"}, "--deck goes with --cards"},
+        {{"--cards", "--deck", "9"}, "--deck must lie in 1..8, not 9"},
+        {{"--cards", "--deck", "1", "--length", "53"}, "--length must lie in 1..52, not 53"},
+        {{"--chain", "123", "--length", "5"}, "--chain checks one chain: it takes no --length"},
+        {{"--chain", "123", "--simulate", "5"}, "--chain checks one chain: it takes no --simulate"},
     };
     for (const Case &c : cases) {
         const ParsedOptions p = parseOddsOptions(c.args);

@@ -5,6 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+// A 95 % interval misses now and then; twice its width must not.
+void expectWithin(const Estimate &e, double truth)
+{
+    EXPECT_LE(e.low, e.value);
+    EXPECT_LE(e.value, e.high);
+    const double half = (e.high - e.low) / 2;
+    EXPECT_NEAR(e.value, truth, 2 * half + 1e-12);
+}
+
+} // namespace
+
 TEST(OddsSimulation, AgreesWithTheExactOddsWithinItsInterval)
 {
     const int first = 5, last = 40;
@@ -20,12 +37,8 @@ TEST(OddsSimulation, AgreesWithTheExactOddsWithinItsInterval)
         const SimulatedOdds estimate = simulation.at(length);
         SCOPED_TRACE("L = " + std::to_string(length));
         const auto within = [](const Estimate &e, double truth) {
-            EXPECT_LE(e.low, e.value);
-            EXPECT_LE(e.value, e.high);
             EXPECT_LT(e.high - e.low, 0.03);
-            // A 95 % interval misses now and then; twice its width must not.
-            const double half = (e.high - e.low) / 2;
-            EXPECT_NEAR(e.value, truth, 2 * half + 1e-12);
+            expectWithin(e, truth);
         };
         within(estimate.pAll, exact.pAll);
         within(estimate.pTwo, exact.pTwo);
@@ -41,4 +54,66 @@ TEST(OddsSimulation, TheSameSeedRollsTheSameChains)
     c.run(500);
     EXPECT_EQ(a.at(30).pTwo.value, b.at(30).pTwo.value);
     EXPECT_NE(a.at(30).pTwo.value, c.at(30).pTwo.value);
+}
+
+// A small deck dealt without replacement: every distinct order of it is as likely as any
+// other, so counting them all gives the exact odds the shuffles must find.
+TEST(OddsSimulation, DealsSmallDecksAsEveryOrderCountedOut)
+{
+    const RowRule rule = RowRule::cards(5);
+    std::vector<int> deck = {1, 1, 2, 3, 3, 5, 5, 10}; // A, A, 2, 3, 3, and 5s for the court
+    const int n = int(deck.size()), starts = rule.starts();
+    std::sort(deck.begin(), deck.end());
+    double orders = 0, all = 0, two = 0, ends = 0, first = 0;
+    std::vector<double> spread(std::size_t(starts), 0.0);
+    do {
+        std::vector<int> end(std::size_t(starts), 0);
+        for (int s = 1; s <= starts; ++s) {
+            for (int q = s; q <= n; q += deck[std::size_t(q - 1)])
+                end[std::size_t(s - 1)] = q;
+        }
+        const std::set<int> distinct(end.begin(), end.end());
+        orders += 1;
+        all += distinct.size() == 1;
+        ends += double(distinct.size());
+        spread[distinct.size() - 1] += 1;
+        for (int a : end) {
+            first += double(a == end[0]) / starts;
+            for (int b : end)
+                two += double(a == b) / (starts * starts);
+        }
+    } while (std::next_permutation(deck.begin(), deck.end()));
+
+    OddsSimulation simulation(rule, n, n, 4242, true);
+    simulation.dealFromCards(deck);
+    simulation.run(60000);
+    const SimulatedOdds dealt = simulation.at(n);
+    expectWithin(dealt.pAll, all / orders);
+    expectWithin(dealt.pTwo, two / orders);
+    expectWithin(dealt.ends, ends / orders);
+    expectWithin(dealt.pFirst, first / orders);
+    ASSERT_EQ(dealt.spread.size(), spread.size());
+    for (std::size_t j = 0; j < spread.size(); ++j)
+        expectWithin(dealt.spread[j], spread[j] / orders);
+}
+
+// Without replacement the odds differ from drawing each card: a real deck holds four of
+// each rank, no more. The shuffles must see that, and agree with the draws where a row
+// is short enough for the difference to vanish (one card).
+TEST(OddsSimulation, DealingDiffersFromDrawing)
+{
+    const RowRule rule = RowRule::cards(5);
+    OddsSimulation dealt(rule, 1, 52, 11), drawn(rule, 1, 52, 11);
+    dealt.dealFrom(1);
+    dealt.run(40000);
+    drawn.run(40000);
+    KruskalOdds exact(rule);
+    for (int length = 1; length <= 52; ++length) {
+        exact.grow();
+        if (length == 1 || length == 52)
+            expectWithin(drawn.at(length).pFirst, exact.current().pFirst);
+    }
+    expectWithin(dealt.at(1).pFirst, 0.1); // one card: start 1 alone lands
+    EXPECT_GT(dealt.at(52).pFirst.low, drawn.at(52).pFirst.high)
+        << "a real deck brings the counts together more often than cards drawn one by one";
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The tool as a user runs it: the default table, CSV, plots, and bad input that exits
-# with 2, one line on stderr, and nothing written.
+# The tool as a user runs it: the default table, CSV, plots, cards, one chain checked,
+# and bad input that exits with 2, one line on stderr, and nothing written.
 set -uo pipefail
 tool=$1
+fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -17,16 +18,64 @@ check() { # description, then a command that must succeed
 out=$("$tool")
 check "default table has a header and L = 10..60" \
     test "$(printf '%s\n' "$out" | awk 'NR == 1 {print $1} NR > 1 {print $1}' | tr '\n' ' ')" = "length 10 20 30 40 50 60 "
-check "L = 60 reads 99.00 %" grep -Eq '^ +60 +99\.00% +99\.61% +1\.0100$' <<<"$out"
+check "L = 60 reads 99.00 %" grep -Eq '^ +60 +99\.00% +99\.61% +1\.0100 ' <<<"$out"
+
+# The dice figures as they were printed before p_first and the cards came: each line
+# of today's output must begin with the line the tool printed then.
+same_start() { # fixture, then the arguments that made it
+    local fixture=$fixtures/$1
+    shift
+    "$tool" "$@" >"$work/now" || return 1
+    [ "$(wc -l <"$work/now")" -eq "$(wc -l <"$fixture")" ] || return 1
+    local then now
+    while IFS= read -r then <&3 && IFS= read -r now <&4; do
+        [ "${now#"$then"}" != "$now" ] || [ "$now" = "$then" ] || { echo "was: $then"; echo "now: $now"; return 1; }
+    done 3<"$fixture" 4<"$work/now"
+}
+check "dice table unchanged" same_start dice-default.txt
+check "12-sided dice unchanged" same_start dice-sides12.txt --sides 12 --length 1..40
+check "settled two-sided dice unchanged to the last digit" \
+    same_start dice-sides2-settled.csv --sides 2 --length 1000..1400 --csv
+check "simulated dice unchanged" same_start dice-simulated.txt --sides 10 --length 5..40 --simulate 3000 --seed 20261216
+check "simulated dice CSV unchanged" same_start dice-simulated.csv --sides 4 --length 1..30 --simulate 2000 --seed 7 --csv
+
+cards=$("$tool" --cards)
+check "cards table: 26, 52, 78, 104 cards" \
+    test "$(awk 'NR > 1 {print $1}' <<<"$cards" | tr '\n' ' ')" = "26 52 78 104 "
+check "one deck, court 5: p_first 84.73 %" grep -Eq '^ +52 +57\.16% +83\.53% +1\.4570 +84\.73%$' <<<"$cards"
+check "spread columns in CSV" \
+    test "$("$tool" --cards --spread --csv --length 52 | head -n 1)" = "length,p_all,p_two,ends,p_first$(printf ',spread_%d' 1 2 3 4 5 6 7 8 9 10)"
+deck=$("$tool" --cards --deck 1 --simulate 2000 --seed 5)
+check "a dealt deck: estimates beside the exact values" grep -Eq '^ +52 +57\.16% +[0-9.]+% \[ *[0-9.]+, +[0-9.]+\]' <<<"$deck"
+check "a dealt deck says what it did" grep -q '^dealt 2000 shuffles of 1 deck; .*, seed 5$' <<<"$deck"
+check "a dealt deck replays from its seed" test "$deck" = "$("$tool" --cards --deck 1 --simulate 2000 --seed 5)"
+
+chain=$("$tool" --chain 2111 --sides 2)
+check "one chain checked" test "$chain" = "A chain of 4 2-sided dice, die 1 showing 2.
+face 1: dice 2 3 4, ends on die 4
+face 2: dice 3 4, ends on die 4  <- die 1's face
+All 2 walks end on die 4."
+check "a deck laid out checked" grep -q '^start 10: cards 10, ends on card 10$' \
+    <<<"$("$tool" --cards --chain 'A 2 3 4 5 6 7 8 9 10')"
+
+# A full disk: one line and exit 1, not a silent failure.
+if [ -w /dev/full ]; then
+    "$tool" --length 1..2000 >/dev/full 2>"$work/stderr"
+    status=$?
+    check "full disk: exit 1" test "$status" -eq 1
+    check "full disk: one line on stderr" test "$(wc -l <"$work/stderr")" -eq 1
+    check "full disk: says so" grep -q 'cannot write the output' "$work/stderr"
+fi
 
 csv=$("$tool" --csv --length 20)
-check "csv header" test "$(head -n 1 <<<"$csv")" = "length,p_all,p_two,ends"
+check "csv header: today's columns, then p_first" test "$(head -n 1 <<<"$csv")" = "length,p_all,p_two,ends,p_first"
 check "csv full precision" grep -q '^20,0\.5499556046' <<<"$csv"
 
 check "png plot" "$tool" --length 1..200 --plot "$work/odds.png" >/dev/null
 check "png is a PNG" test "$(head -c 8 "$work/odds.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a
 check "svg plot" "$tool" --length 5..60 --sides 10 --plot "$work/odds.svg" >/dev/null
 check "svg is an SVG" grep -q '<svg' "$work/odds.svg"
+check "card plot" "$tool" --cards --length 1..104 --plot "$work/cards.png" >/dev/null
 
 bad() { # description, then arguments that must be refused
     local what=$1
@@ -41,6 +90,15 @@ bad "not a number" --length abc
 bad "range backwards" --length 9..3
 bad "sides" --sides 40
 bad "unknown option" --fast
+bad "weight not a number" --weights 1,two
+bad "all weights zero" --weights 0,0
+bad "one start" --weights 1,1 --starts 1
+bad "court without cards" --court 4
+bad "deck without cards" --deck 1
+bad "chain value off the die" --chain 1237
+bad "empty chain" --chain ''
+bad "bad card" --cards --chain 'A,Z,3'
+bad "chain with a length" --chain 123 --length 4
 bad "plot into a missing folder" --plot "$work/missing/odds.png"
 check "no file left behind" test ! -e "$work/missing"
 mkdir "$work/locked" && chmod 500 "$work/locked"
