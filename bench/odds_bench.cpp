@@ -1,9 +1,35 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "odds/kruskalodds.h"
+#include "odds/oddsreport.h"
 #include "odds/oddssimulation.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sstream>
+
+namespace {
+
+// A whole table as tolvane-odds prints it, into memory.
+void table(benchmark::State &state, const RowRule &rule, int first, int last, bool spread)
+{
+    for (auto _ : state) {
+        std::ostringstream out;
+        OddsReport::Layout layout;
+        layout.lastLength = last;
+        layout.spreadStarts = spread ? rule.starts() : 0;
+        OddsReport report(out, layout);
+        report.header();
+        KruskalOdds odds(rule, spread);
+        forEachLength(odds, first, last, 1, [&](const Odds &o) {
+            report.row(o);
+            return true;
+        });
+        benchmark::DoNotOptimize(out.str().size());
+    }
+}
+
+} // namespace
 
 // The exact odds for every length from 1 up to the range, at K = 6.
 static void ExactTable(benchmark::State &state)
@@ -12,15 +38,34 @@ static void ExactTable(benchmark::State &state)
     for (auto _ : state) {
         KruskalOdds odds(6);
         double sum = 0;
-        for (int length = 1; length <= last; ++length) {
-            sum += odds.current().pAll;
-            if (length < last)
-                odds.grow();
-        }
+        forEachLength(odds, 1, last, 1, [&sum](const Odds &o) {
+            sum += o.pAll;
+            return true;
+        });
         benchmark::DoNotOptimize(sum);
     }
 }
 BENCHMARK(ExactTable)->Arg(60)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Targets: the card table N = 1..104 with the spread under 50 ms; 12-sided dice for
+// L = 1..100,000, printed, under 0.5 s; one row at L = 10,000,000 under 0.1 s.
+static void CardTableWithSpread(benchmark::State &state)
+{
+    table(state, RowRule::cards(5), 1, 104, true);
+}
+BENCHMARK(CardTableWithSpread)->Unit(benchmark::kMillisecond);
+
+static void Dice12TablePrinted(benchmark::State &state)
+{
+    table(state, RowRule::dice(12), 1, 100'000, false);
+}
+BENCHMARK(Dice12TablePrinted)->Unit(benchmark::kMillisecond);
+
+static void Dice12OneRowTenMillion(benchmark::State &state)
+{
+    table(state, RowRule::dice(12), 10'000'000, 10'000'000, false);
+}
+BENCHMARK(Dice12OneRowTenMillion)->Unit(benchmark::kMillisecond);
 
 // Random chains for the default table, L = 10..60: the time per chain, to set against
 // the exact table above.
@@ -35,5 +80,19 @@ static void SimulatedTable(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * chains);
 }
 BENCHMARK(SimulatedTable)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Shuffles of one real deck, court cards 5: the time per shuffle.
+static void DealtDeck(benchmark::State &state)
+{
+    const auto shuffles = state.range(0);
+    for (auto _ : state) {
+        OddsSimulation simulation(RowRule::cards(5), 52, 52, 1);
+        simulation.dealFrom(1);
+        simulation.run(shuffles);
+        benchmark::DoNotOptimize(simulation.at(52).pFirst.value);
+    }
+    state.SetItemsProcessed(state.iterations() * shuffles);
+}
+BENCHMARK(DealtDeck)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

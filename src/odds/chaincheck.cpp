@@ -116,9 +116,10 @@ void ChainCheck::print(std::ostream &out) const
     if (dice)
         out << "A chain of " << m_values.size() << " " << m_rule.describe() << ", die 1 showing "
             << m_values.front() << ".\n";
+    else if (m_rule.isCards())
+        out << "A row of " << m_values.size() << " cards, court cards " << m_rule.court() << ".\n";
     else
-        out << "A row of " << m_values.size() << (m_rule.isCards() ? " cards" : " positions") << ", "
-            << m_rule.describe() << ".\n";
+        out << "A row of " << m_values.size() << " positions, " << m_rule.describe() << ".\n";
     for (const Walk &w : m_walks) {
         std::string number = std::to_string(w.start);
         number.insert(0, std::size_t(width) - std::min<std::size_t>(number.size(), std::size_t(width)), ' ');

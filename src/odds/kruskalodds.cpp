@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kruskalodds.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <numeric>
@@ -18,12 +20,23 @@ void flushTiny(std::vector<double> &values)
     }
 }
 
-// Two rings seen from their own slots on: equal views mean equal pending meetings.
-bool sameRing(const std::vector<double> &a, int aFrom, const std::vector<double> &b, int bFrom)
+// A ring of pending meetings as it stood before a step (at most M + 1 slots).
+using RingCopy = std::array<double, RowRule::MaxValue + 1>;
+
+RingCopy copyRing(const std::vector<double> &ring)
 {
-    const int size = int(a.size());
-    for (int i = 0; i < size; ++i) {
-        if (a[std::size_t((aFrom + i) % size)] != b[std::size_t((bFrom + i) % size)])
+    RingCopy copy{};
+    std::copy(ring.begin(), ring.end(), copy.begin());
+    return copy;
+}
+
+// The ring before a step seen from its slot on, against the ring after it seen from the
+// next slot: equal views mean equal pending meetings.
+bool sameRing(const RingCopy &before, std::size_t from, const std::vector<double> &after)
+{
+    const std::size_t size = after.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        if (before[(from + i) % size] != after[(from + 1 + i) % size])
             return false;
     }
     return true;
@@ -61,6 +74,7 @@ KruskalOdds::KruskalOdds(const RowRule &rule, bool withSpread)
     m_extraWalks.assign(ring, 0.0);
     for (Pairs *pairs : {&m_pairs, &m_firstPairs}) {
         pairs->offsets.assign(std::size_t(m_span * m_span), 0.0);
+        pairs->next = pairs->offsets;
         pairs->meet.assign(ring, 0.0);
     }
     for (int a = 0; a < s; ++a) {
@@ -119,8 +133,10 @@ std::size_t KruskalOdds::ringSlot(int position, std::size_t size) const
     return std::size_t(position + m_rule.lengthOffset()) % size;
 }
 
-void KruskalOdds::growPairs(Pairs &pairs, int position) const
+bool KruskalOdds::growPairs(Pairs &pairs, int position) const
 {
+    const RingCopy meet = copyRing(pairs.meet);
+    const double met = pairs.met;
     const int span = m_span;
     const std::vector<double> &share = m_rule.probabilities();
     const int values = m_rule.values();
@@ -128,7 +144,8 @@ void KruskalOdds::growPairs(Pairs &pairs, int position) const
     pairs.met += pairs.meet[slot(position)];
     pairs.meet[slot(position)] = 0;
 
-    std::vector<double> next(pairs.offsets.size(), 0.0);
+    std::vector<double> &next = pairs.next;
+    std::fill(next.begin(), next.end(), 0.0);
     for (int a = 0; a < span; ++a) {
         for (int b = a + 1; b < span; ++b) {
             const double p = pairs.offsets[std::size_t(a * span + b)];
@@ -152,7 +169,10 @@ void KruskalOdds::growPairs(Pairs &pairs, int position) const
     }
     flushTiny(next);
     flushTiny(pairs.meet);
+    const bool kept = next == pairs.offsets && met == pairs.met
+        && sameRing(meet, slot(position), pairs.meet);
     pairs.offsets.swap(next);
+    return kept;
 }
 
 void KruskalOdds::grow()
@@ -165,9 +185,8 @@ void KruskalOdds::grow()
     const std::vector<double> &share = m_rule.probabilities();
     const int values = m_rule.values();
     const auto slot = [this](int q) { return ringSlot(q, m_allMeet.size()); };
-    const std::vector<double> allMeet = m_allMeet, extraWalks = m_extraWalks;
+    const RingCopy allMeet = copyRing(m_allMeet), extraWalks = copyRing(m_extraWalks);
     const double allMet = m_allMet;
-    const Pairs pairs = m_pairs, firstPairs = m_firstPairs;
 
     // Walks landing on this position now meet for good.
     m_allMet += m_allMeet[slot(position)];
@@ -176,11 +195,26 @@ void KruskalOdds::grow()
 
     std::vector<double> &masks = m_nextMasks;
     std::vector<std::uint64_t> &live = m_nextLive;
+    // While most sets are live, marking each target costs more than finding them after.
+    std::size_t liveCount = 0;
+    for (std::uint64_t word : m_live)
+        liveCount += std::size_t(std::popcount(word));
+    const bool dense = liveCount * 4 > m_masks.size();
+    const auto mark = [&](std::size_t target) {
+        if (!dense)
+            live[target / 64] |= std::uint64_t(1) << (target % 64);
+    };
     const auto add = [&](std::size_t target, double q) {
         masks[target] += q;
-        live[target / 64] |= std::uint64_t(1) << (target % 64);
+        mark(target);
     };
     const std::size_t full = (std::size_t(1) << values) - 1; // the offsets a jump can reach
+    // The pending meetings where a jump by j + 1 lands, gathered here in their order.
+    double extra[RowRule::MaxValue], allOnto[RowRule::MaxValue];
+    for (int j = 0; j < values; ++j) {
+        extra[j] = m_extraWalks[slot(position + 1 + j)];
+        allOnto[j] = m_allMeet[slot(position + 1 + j)];
+    }
     forEachLive(m_live, [&](std::size_t mask) {
         const double p = m_masks[mask];
         if (p == 0)
@@ -198,18 +232,35 @@ void KruskalOdds::grow()
             if (share[std::size_t(j)] != 0)
                 add(rest | (std::size_t(1) << j), p * share[std::size_t(j)]);
         }
+        // Gathered in a register, in the same order: one store instead of a chain of them.
+        double onto = masks[rest];
+        bool merged = false;
         for (std::size_t bits = rest & full; bits != 0; bits &= bits - 1) {
             const int j = std::countr_zero(bits);
             const double q = p * share[std::size_t(j)];
             if (q == 0)
                 continue;
-            add(rest, q);
-            const int landing = position + 1 + j;
-            m_extraWalks[slot(landing)] += q;
+            onto += q;
+            merged = true;
+            extra[j] += q;
             if ((rest & (rest - 1)) == 0)
-                m_allMeet[slot(landing)] += q;
+                allOnto[j] += q;
+        }
+        if (merged) {
+            masks[rest] = onto;
+            mark(rest);
         }
     });
+    for (int j = 0; j < values; ++j) {
+        m_extraWalks[slot(position + 1 + j)] = extra[j];
+        m_allMeet[slot(position + 1 + j)] = allOnto[j];
+    }
+    if (dense) {
+        for (std::size_t mask = 0; mask < masks.size(); ++mask) {
+            if (masks[mask] != 0)
+                live[mask / 64] |= std::uint64_t(1) << (mask % 64);
+        }
+    }
     // Chances too small for a double's normal range change no figure, only slow it down.
     bool masksKept = live == m_live;
     forEachLive(live, [&](std::size_t mask) {
@@ -220,20 +271,15 @@ void KruskalOdds::grow()
     });
     flushTiny(m_allMeet);
     flushTiny(m_extraWalks);
-    growPairs(m_pairs, position);
-    growPairs(m_firstPairs, position);
+    const bool pairsKept = growPairs(m_pairs, position);
+    const bool firstPairsKept = growPairs(m_firstPairs, position);
     const bool spreadKept = !m_spread || m_spread->grow();
 
     // Past the starts, the step is the same map every time: a state it leaves as it
     // was stays so for good.
-    const auto samePairs = [&](const Pairs &before, const Pairs &after) {
-        return before.offsets == after.offsets && before.met == after.met
-            && sameRing(before.meet, int(slot(position)), after.meet, int(slot(position + 1)));
-    };
     m_converged = position > m_span && masksKept && allMet == m_allMet
-        && sameRing(allMeet, int(slot(position)), m_allMeet, int(slot(position + 1)))
-        && sameRing(extraWalks, int(slot(position)), m_extraWalks, int(slot(position + 1)))
-        && samePairs(pairs, m_pairs) && samePairs(firstPairs, m_firstPairs)
+        && sameRing(allMeet, slot(position), m_allMeet)
+        && sameRing(extraWalks, slot(position), m_extraWalks) && pairsKept && firstPairsKept
         && spreadKept;
     // The old array becomes the next one: clear just what was live in it.
     forEachLive(m_live, [&](std::size_t mask) { m_masks[mask] = 0; });
@@ -241,4 +287,26 @@ void KruskalOdds::grow()
     m_masks.swap(masks);
     m_live.swap(live);
     m_positions = position;
+}
+
+void forEachLength(KruskalOdds &odds, int first, int last, int step,
+                   const std::function<bool(const Odds &)> &row,
+                   const std::function<void(double)> &progress)
+{
+    std::optional<Odds> settled;
+    for (int length = odds.rule().lengthOffset(); length <= last; ++length) {
+        if (length >= first && (length - first) % step == 0) {
+            Odds exact = settled ? *settled : odds.current();
+            exact.length = length;
+            if (!row(exact))
+                return;
+        }
+        if (length < last && !settled) {
+            odds.grow();
+            if (odds.converged())
+                settled = odds.current();
+        }
+        if (progress && (length & 0xfff) == 0)
+            progress(double(length) / last);
+    }
 }

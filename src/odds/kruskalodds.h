@@ -6,6 +6,7 @@
 #include "rowrule.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,10 +51,11 @@ private:
         std::vector<double> offsets; // index a * span + b for offsets a < b
         std::vector<double> meet;    // meetings still to come, ring by position
         double met = 0;
-        bool operator==(const Pairs &) const = default;
+        std::vector<double> next;    // room for the next step's offsets
     };
 
-    void growPairs(Pairs &pairs, int position) const;
+    // True if the step left these pairs as they were.
+    bool growPairs(Pairs &pairs, int position) const;
     std::size_t ringSlot(int position, std::size_t size) const;
     template<class Visit>
     static void forEachLive(const std::vector<std::uint64_t> &live, Visit visit);
@@ -74,3 +76,10 @@ private:
     Pairs m_firstPairs; // start 1 with each other start
     std::optional<EndSpread> m_spread;
 };
+
+// Hands `row` the odds of every length first, first + step, ..., last in turn, growing
+// the row no further than needed: once the odds have settled, later lengths reuse them.
+// Stops early when `row` returns false; `progress` hears the fraction done now and then.
+void forEachLength(KruskalOdds &odds, int first, int last, int step,
+                   const std::function<bool(const Odds &)> &row,
+                   const std::function<void(double)> &progress = {});

@@ -135,33 +135,22 @@ int main(int argc, char *argv[])
     OddsReport report(std::cout, layout);
     report.header();
     KruskalOdds odds(*rule, o.spread);
-    // Once the odds stop changing, every later length reads the same.
-    std::optional<Odds> settled;
     ProgressMeter meter("computing");
-    for (int length = rule->lengthOffset(); length <= o.lastLength && std::cout.good(); ++length) {
-        const bool shown = length >= o.firstLength && (length - o.firstLength) % o.lengthStep == 0;
-        if (shown) {
-            Odds exact = settled ? *settled : odds.current();
-            exact.length = length;
-            meter.finish();
-            if (simulation) {
-                const SimulatedOdds estimate = simulation->at(length);
-                report.row(exact, &estimate);
-            } else {
-                report.row(exact);
-            }
-            if (plot)
-                plot->add(exact);
-            noteOutputError();
+    const auto row = [&](const Odds &exact) {
+        meter.finish();
+        if (simulation) {
+            const SimulatedOdds estimate = simulation->at(exact.length);
+            report.row(exact, &estimate);
+        } else {
+            report.row(exact);
         }
-        if (length < o.lastLength && !settled) {
-            odds.grow();
-            if (odds.converged())
-                settled = odds.current();
-        }
-        if ((length & 0xfff) == 0)
-            meter.update(double(length) / o.lastLength);
-    }
+        if (plot)
+            plot->add(exact);
+        noteOutputError();
+        return std::cout.good();
+    };
+    forEachLength(odds, o.firstLength, o.lastLength, o.lengthStep, row,
+                  [&meter](double done) { meter.update(done); });
     meter.finish();
     if (simulation && !o.csv)
         std::cout << simulatedWhat(o, *rule) << ", seed " << seed << '\n';

@@ -157,7 +157,7 @@ void OddsPlot::draw(QPainter &painter, const QSize &size) const
     curve(&Odds::pFirst, FirstColour);
 
     // Legend, bottom right, where the curves have left the corner free.
-    const QRectF legend(area.right() - 290, area.bottom() - 86, 276, 74);
+    const QRectF legend(area.right() - 314, area.bottom() - 86, 300, 74);
     painter.setPen(QColor(0x99, 0x99, 0x99));
     painter.setBrush(Qt::white);
     painter.drawRect(legend);
