@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "odds/deckodds.h"
 #include "odds/kruskalodds.h"
 #include "odds/oddsreport.h"
 #include "odds/oddssimulation.h"
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -94,5 +96,31 @@ static void DealtDeck(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * shuffles);
 }
 BENCHMARK(DealtDeck)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// Targets: one deck, court cards 5, dealt exactly in under 60 s and 4 GB. The figures
+// come out as counters beside a seeded simulation's, which must hold them in its interval.
+static void DealtDeckExact(benchmark::State &state)
+{
+    std::vector<int> counts(10, 4);
+    counts[4] += 12;
+    DeckOdds::Figures figures;
+    for (auto _ : state) {
+        DeckOdds deck(counts, 10);
+        deck.run();
+        figures = deck.at(52);
+    }
+    OddsSimulation simulation(RowRule::cards(5), 52, 52, 2026);
+    simulation.dealFrom(1);
+    simulation.run(200'000);
+    const SimulatedOdds dealt = simulation.at(52);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["p_first"] = figures.pFirst;
+    state.counters["p_two"] = figures.pTwo;
+    state.counters["sim_first_low"] = dealt.pFirst.low;
+    state.counters["sim_first_high"] = dealt.pFirst.high;
+    state.counters["peak_GB"] = double(usage.ru_maxrss) / 1e6;
+}
+BENCHMARK(DealtDeckExact)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

@@ -33,7 +33,7 @@ std::vector<std::string> split(const std::string &text, bool spaces)
     return items;
 }
 
-int cardValue(std::string name, int court)
+int cardValue(std::string name, int court, const std::string &option)
 {
     for (char &c : name)
         c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -46,19 +46,20 @@ int cardValue(std::string name, int court)
         if (value >= 2 && value <= 10)
             return value;
     }
-    throw std::invalid_argument("--chain: '" + name + "' is not a card: use A, 2..10, J, Q or K");
+    throw std::invalid_argument(option + ": '" + name + "' is not a card: use A, 2..10, J, Q or K");
 }
 
 } // namespace
 
-std::vector<int> ChainCheck::parseValues(const std::string &text, const RowRule &rule)
+std::vector<int> ChainCheck::parseValues(const std::string &text, const RowRule &rule,
+                                         const std::string &option)
 {
     std::vector<int> values;
     if (text.find_first_not_of(" \t,") == std::string::npos)
-        throw std::invalid_argument("--chain is empty");
+        throw std::invalid_argument(option + " is empty");
     if (rule.isCards()) {
         for (const std::string &name : split(text, true))
-            values.push_back(cardValue(name, rule.court()));
+            values.push_back(cardValue(name, rule.court(), option));
         return values;
     }
     const bool digits = std::all_of(text.begin(), text.end(), ::isdigit);
@@ -70,7 +71,7 @@ std::vector<int> ChainCheck::parseValues(const std::string &text, const RowRule 
             && std::all_of(item.begin(), item.end(), ::isdigit);
         const int value = number ? std::stoi(item) : 0;
         if (!number || value < 1 || value > rule.values())
-            throw std::invalid_argument("--chain: '" + item + "' is not a value in 1.."
+            throw std::invalid_argument(option + ": '" + item + "' is not a value in 1.."
                                         + std::to_string(rule.values()));
         values.push_back(value);
     }

@@ -23,7 +23,8 @@ public:
 
     // Digits or comma-separated numbers; for cards A, 2..10, J, Q, K by commas or spaces.
     // Throws std::invalid_argument with a one-line message.
-    static std::vector<int> parseValues(const std::string &text, const RowRule &rule);
+    static std::vector<int> parseValues(const std::string &text, const RowRule &rule,
+                                        const std::string &option = "--chain");
 
     ChainCheck(const RowRule &rule, std::vector<int> values);
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chain/dieroller.h"
 #include "chaincheck.h"
+#include "deckodds.h"
 #include "kruskalodds.h"
 #include "oddsoptions.h"
 #include "oddsplot.h"
@@ -11,7 +12,9 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -62,6 +65,9 @@ int finishOutput()
 std::string simulatedWhat(const OddsOptions &o, const RowRule &rule)
 {
     const std::string trials = std::to_string(o.trials);
+    if (!o.deckValues.empty())
+        return "dealt " + trials + " shuffles of the " + std::to_string(o.deckValues.size())
+            + " cards given; the exact values beside them are for cards drawn from them with replacement";
     if (o.decks > 0)
         return "dealt " + trials + " shuffles of " + std::to_string(o.decks)
             + (o.decks == 1 ? " deck" : " decks")
@@ -69,6 +75,63 @@ std::string simulatedWhat(const OddsOptions &o, const RowRule &rule)
     if (rule.isDice())
         return "simulated " + trials + " chains";
     return "simulated " + trials + " rows";
+}
+
+std::string percent(double p, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%*.*f%%", decimals + 5, decimals, 100 * p);
+    return text;
+}
+
+// A dealt deck's p_first and p_two exactly, beside the same row drawn with replacement.
+int dealExactly(const OddsOptions &o, const RowRule &rule)
+{
+    DeckOdds deck(o.deckCounts(), rule.starts());
+    if (deck.estimatedBytes() > DeckOdds::MemoryLimitBytes) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "--exact would need about %.0f GB for this deck (%.3g ways to have dealt part of it), "
+                      "more than its 8 GB: use --simulate",
+                      deck.estimatedBytes() / 1e9, deck.compositions());
+        return fail(line);
+    }
+    {
+        ProgressMeter meter("dealing");
+        const std::string of = " of " + std::to_string(deck.cards());
+        deck.run([&](int position) { meter.update("card " + std::to_string(position) + of); });
+    }
+    KruskalOdds drawn(rule);
+    std::vector<Odds> withReplacement;
+    forEachLength(drawn, o.firstLength, o.lastLength, o.lengthStep, [&](const Odds &odds) {
+        withReplacement.push_back(odds);
+        return true;
+    });
+    const int width = std::max<int>(6, int(std::to_string(o.lastLength).size()));
+    if (o.csv)
+        std::cout << "length,p_first,p_two,p_first_drawn,p_two_drawn\n";
+    else
+        std::cout << std::string(std::size_t(width - 6), ' ') << "length     p_first    drawn       p_two    drawn\n";
+    for (const Odds &replaced : withReplacement) {
+        const DeckOdds::Figures dealt = deck.at(replaced.length);
+        const std::string length = std::to_string(dealt.length);
+        if (o.csv) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%s,%.17g,%.17g,%.17g,%.17g\n", length.c_str(), dealt.pFirst,
+                          dealt.pTwo, replaced.pFirst, replaced.pTwo);
+            std::cout << line;
+        } else {
+            std::cout << std::string(std::size_t(width) - length.size(), ' ') << length << "  "
+                      << percent(dealt.pFirst, 5) << "  " << percent(replaced.pFirst, 2) << "  "
+                      << percent(dealt.pTwo, 5) << "  " << percent(replaced.pTwo, 2) << '\n';
+        }
+    }
+    if (!o.csv)
+        std::cout << "exact for the " << deck.cards() << " cards dealt without replacement, "
+                  << rule.starts() << " secret numbers; drawn: each card drawn on its own from the same cards.\n"
+                  << "p_all, ends and the spread of a dealt deck are not computed exactly (their state is\n"
+                  << "a thousand times larger): --simulate estimates them.\n";
+    return finishOutput();
 }
 
 } // namespace
@@ -99,6 +162,8 @@ int main(int argc, char *argv[])
     } catch (const std::invalid_argument &bad) {
         return fail(bad.what() + std::string(" (see --help)"));
     }
+    if (o.exact)
+        return dealExactly(o, *rule);
 
     std::unique_ptr<QGuiApplication> gui;
     std::optional<OddsPlot> plot;
@@ -119,7 +184,9 @@ int main(int argc, char *argv[])
     const std::uint32_t seed = o.seed.value_or(DieRoller::clockSeed());
     if (o.trials > 0) {
         simulation.emplace(*rule, o.firstLength, o.lastLength, seed, o.spread);
-        if (o.decks > 0)
+        if (!o.deckValues.empty())
+            simulation->dealFromCards(o.deckValues);
+        else if (o.decks > 0)
             simulation->dealFrom(o.decks);
         ProgressMeter meter(o.decks > 0 ? "shuffling" : "simulating");
         simulation->run(o.trials, [&meter](double done) { meter.update(done); });

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddsoptions.h"
 
+#include "chaincheck.h"
 #include "kruskalodds.h"
 
 #include <QCommandLineParser>
@@ -81,10 +82,28 @@ std::string parserError(const QString &text)
 
 } // namespace
 
+std::vector<int> OddsOptions::deckCounts() const
+{
+    std::vector<int> counts(10, 0);
+    if (!deckValues.empty()) {
+        for (int v : deckValues)
+            ++counts[std::size_t(v - 1)];
+    } else if (decks > 0) {
+        for (int v = 1; v <= 10; ++v)
+            counts[std::size_t(v - 1)] = 4 * decks;
+        counts[std::size_t(court - 1)] += 12 * decks;
+    } else {
+        counts.clear();
+    }
+    return counts;
+}
+
 RowRule OddsOptions::rule() const
 {
     switch (row) {
     case Row::Cards:
+        if (!deckValues.empty())
+            return RowRule::deckCards(deckCounts(), court, starts ? starts : RowRule::SecretNumbers);
         return RowRule::cards(court);
     case Row::Weights:
         return RowRule::weighted(weights, starts ? starts : int(weights.size()));
@@ -108,6 +127,8 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
     const QCommandLineOption starts(QStringLiteral("starts"), {}, QStringLiteral("S"));
     const QCommandLineOption spread(QStringLiteral("spread"));
     const QCommandLineOption deck(QStringLiteral("deck"), {}, QStringLiteral("D"));
+    const QCommandLineOption deckCards(QStringLiteral("deck-cards"), {}, QStringLiteral("LIST"));
+    const QCommandLineOption exact(QStringLiteral("exact"));
     const QCommandLineOption csv(QStringLiteral("csv"));
     const QCommandLineOption simulate(QStringLiteral("simulate"), {}, QStringLiteral("T"));
     const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("S"));
@@ -115,8 +136,8 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
     const QCommandLineOption chain(QStringLiteral("chain"), {}, QStringLiteral("VALUES"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({length, sides, cards, court, weights, starts, spread, deck, csv, simulate,
-                       seed, plot, chain, help, version});
+    parser.addOptions({length, sides, cards, court, weights, starts, spread, deck, deckCards, exact,
+                       csv, simulate, seed, plot, chain, help, version});
 
     QStringList list{QStringLiteral("tolvane-odds")};
     for (const std::string &argument : arguments)
@@ -135,7 +156,7 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
         const int rows = int(parser.isSet(sides)) + int(parser.isSet(cards)) + int(parser.isSet(weights));
         if (rows > 1)
             throw BadOption("--sides, --cards and --weights describe different rows: give one");
-        if (parser.isSet(cards))
+        if (parser.isSet(cards) || parser.isSet(deckCards))
             o.row = OddsOptions::Row::Cards;
         if (parser.isSet(weights)) {
             o.row = OddsOptions::Row::Weights;
@@ -149,8 +170,8 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
             o.court = number(text(court), "--court", 1, 10);
         }
         if (parser.isSet(starts)) {
-            if (o.row != OddsOptions::Row::Weights)
-                throw BadOption("--starts goes with --weights");
+            if (o.row != OddsOptions::Row::Weights && !parser.isSet(deckCards))
+                throw BadOption("--starts goes with --weights or --deck-cards");
             o.starts = number(text(starts), "--starts", 2, RowRule::MaxStarts);
         } else if (o.row == OddsOptions::Row::Weights && o.weights.size() < 2) {
             throw BadOption("--weights with one value has one start: give --starts 2 or more");
@@ -161,18 +182,47 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
             o.lengthStep = 26;
         }
 
+        if (parser.isSet(deck) && parser.isSet(deckCards))
+            throw BadOption("--deck and --deck-cards are two decks: give one");
         if (parser.isSet(deck)) {
             if (o.row != OddsOptions::Row::Cards)
                 throw BadOption("--deck goes with --cards");
             o.decks = number(text(deck), "--deck", 1, OddsOptions::MaxDecks);
-            o.firstLength = o.lastLength = 52 * o.decks;
+        }
+        if (parser.isSet(deckCards)) {
+            try {
+                o.deckValues = ChainCheck::parseValues(text(deckCards), RowRule::cards(o.court), "--deck-cards");
+            } catch (const std::invalid_argument &bad) {
+                throw BadOption(bad.what());
+            }
+            if (int(o.deckValues.size()) > 52 * OddsOptions::MaxDecks)
+                throw BadOption("--deck-cards holds at most 416 cards, not " + std::to_string(o.deckValues.size()));
+            const int secrets = o.starts ? o.starts : RowRule::SecretNumbers;
+            if (secrets > int(o.deckValues.size()))
+                throw BadOption("--deck-cards has " + std::to_string(o.deckValues.size()) + " cards, fewer than its "
+                                + std::to_string(secrets) + " starts: give --starts");
+            o.decks = 1;
+        }
+        const int dealt = o.deckValues.empty() ? 52 * o.decks : int(o.deckValues.size());
+        if (o.decks > 0) {
+            o.firstLength = o.lastLength = dealt;
             o.lengthStep = 1;
             o.trials = OddsOptions::DeckTrials;
+        }
+        if (parser.isSet(exact)) {
+            if (o.decks == 0)
+                throw BadOption("--exact goes with --deck or --deck-cards");
+            for (const QCommandLineOption *other : {&simulate, &spread, &plot}) {
+                if (parser.isSet(*other))
+                    throw BadOption("--exact gives p_first and p_two only: it takes no --" + other->names().first().toStdString());
+            }
+            o.exact = true;
+            o.trials = 0;
         }
         if (parser.isSet(length)) {
             const std::string value = text(length);
             const auto dots = value.find("..");
-            const int most = o.decks ? 52 * o.decks : OddsOptions::MaxLength;
+            const int most = o.decks ? dealt : OddsOptions::MaxLength;
             o.lengthStep = 1;
             if (dots == std::string::npos) {
                 o.firstLength = o.lastLength = number(value, "--length", 1, most);
@@ -188,7 +238,7 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
         if (parser.isSet(simulate))
             o.trials = number<std::int64_t>(text(simulate), "--simulate", 1, OddsOptions::MaxTrials);
         if (parser.isSet(seed)) {
-            if (o.trials == 0)
+            if (o.trials == 0 || o.exact)
                 throw BadOption("--seed goes with --simulate or --deck");
             o.seed = number<std::uint32_t>(text(seed), "--seed", 0, UINT32_MAX);
         }
@@ -198,7 +248,7 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
                 throw BadOption("--plot writes a .png or an .svg file, not '" + o.plotFile + "'");
         }
         if (parser.isSet(chain)) {
-            for (const QCommandLineOption *other : {&length, &spread, &deck, &csv, &simulate, &plot}) {
+            for (const QCommandLineOption *other : {&length, &spread, &deck, &deckCards, &exact, &csv, &simulate, &plot}) {
                 if (parser.isSet(*other))
                     throw BadOption("--chain checks one chain: it takes no --" + other->names().first().toStdString());
             }
@@ -260,6 +310,17 @@ Simulation:
                    is estimated from shuffles (--simulate T, default
                    200000), beside the exact value for cards drawn with
                    replacement. With --cards.
+  --deck-cards LIST
+                   deal a deck holding exactly these cards: A, 2..10, J, Q,
+                   K separated by commas or spaces, with repeats; --starts S
+                   sets the secret numbers (default 10, at most the cards)
+  --exact          with --deck 1 or --deck-cards: p_first and p_two of the
+                   dealt deck exactly, no simulation. It needs memory by the
+                   number of ways to have dealt part of the deck, and exits
+                   with 2 where that would pass 8 GB (two decks would need
+                   hundreds). p_all, ends and the spread of a real deck are
+                   not computed exactly: their state is a thousand times
+                   larger; --simulate estimates them.
   --seed S         seed for --simulate and --deck (default: from the clock)
 
 Checking one chain:

@@ -24,7 +24,7 @@ struct OddsOptions
     int sides = 6;
     int court = 5;
     std::vector<double> weights;
-    int starts = 0; // with weights: 0 means one per value
+    int starts = 0; // with weights or --deck-cards: 0 means the default
 
     int firstLength = 10;
     int lastLength = 60;
@@ -32,6 +32,8 @@ struct OddsOptions
     bool csv = false;
     bool spread = false;
     int decks = 0; // 0: values drawn independently
+    std::vector<int> deckValues; // --deck-cards: the deck's own cards, by value
+    bool exact = false; // a dealt deck's p_first and p_two exactly
     std::int64_t trials = 0; // 0: no simulation
     std::optional<std::uint32_t> seed;
     std::string plotFile;
@@ -40,6 +42,8 @@ struct OddsOptions
     bool version = false;
 
     RowRule rule() const;
+    // The cards of the deck dealt, by value (index v - 1); empty when none is dealt.
+    std::vector<int> deckCounts() const;
 };
 
 struct ParsedOptions

@@ -27,6 +27,13 @@ ProgressMeter::~ProgressMeter()
 
 void ProgressMeter::update(double fraction)
 {
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%5.1f%%", 100.0 * fraction);
+    update(std::string(percent));
+}
+
+void ProgressMeter::update(const std::string &detail)
+{
     if (!m_terminal)
         return;
     const auto now = std::chrono::steady_clock::now();
@@ -34,7 +41,7 @@ void ProgressMeter::update(double fraction)
         return;
     m_last = now;
     m_shown = true;
-    std::fprintf(stderr, "\r%s %5.1f%%", m_label.c_str(), 100.0 * fraction);
+    std::fprintf(stderr, "\r\033[K%s %s", m_label.c_str(), detail.c_str());
     std::fflush(stderr);
 }
 

@@ -14,6 +14,8 @@ public:
     ~ProgressMeter();
 
     void update(double fraction);
+    // The label and a word of its own instead of a percentage: "dealing card 27 of 52".
+    void update(const std::string &detail);
     void finish();
 
 private:

@@ -35,6 +35,14 @@ RowRule RowRule::cards(int court)
     return rule;
 }
 
+RowRule RowRule::deckCards(const std::vector<int> &counts, int court, int starts)
+{
+    std::vector<double> weights(counts.begin(), counts.end());
+    RowRule rule = weighted(weights, starts);
+    rule.m_court = court;
+    return rule;
+}
+
 RowRule RowRule::weighted(const std::vector<double> &weights, int starts)
 {
     if (weights.empty() || int(weights.size()) > MaxValue)

@@ -21,6 +21,9 @@ public:
     static RowRule dice(int sides);
     // A deck's thirteen ranks, each 1/13: A = 1, 2..10, J, Q, K worth `court` each.
     static RowRule cards(int court);
+    // Cards drawn one by one from a deck of these counts (`counts[v - 1]` of value v),
+    // with `starts` secret numbers: the deck's own odds with replacement.
+    static RowRule deckCards(const std::vector<int> &counts, int court, int starts);
     // Values 1..M with these relative weights. Throws std::invalid_argument.
     static RowRule weighted(const std::vector<double> &weights, int starts);
 

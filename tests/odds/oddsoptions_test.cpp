@@ -70,6 +70,18 @@ TEST(OddsOptions, ReadsTheRowsAndTheirDefaults)
     EXPECT_DOUBLE_EQ(rule.probabilities()[2], 2.5 / 3.5);
     EXPECT_EQ(parseOddsOptions({"--weights", "1,1,1,1"}).options.rule().starts(), 4);
 
+    const ParsedOptions own = parseOddsOptions({"--deck-cards", "A A K 3 10 J", "--court", "10", "--starts", "3", "--exact"});
+    ASSERT_EQ(own.error, "");
+    EXPECT_TRUE(own.options.exact);
+    EXPECT_EQ(own.options.trials, 0);
+    EXPECT_EQ(own.options.lastLength, 6);
+    EXPECT_EQ(own.options.deckCounts(), (std::vector<int>{2, 0, 1, 0, 0, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(own.options.rule().starts(), 3);
+    EXPECT_TRUE(own.options.rule().isCards());
+    std::vector<int> oneDeck(10, 4);
+    oneDeck[4] = 16;
+    EXPECT_EQ(parseOddsOptions({"--cards", "--deck", "1"}).options.deckCounts(), oneDeck);
+
     const ParsedOptions chain = parseOddsOptions({"--chain", "4,1,6", "--sides", "6"});
     ASSERT_EQ(chain.error, "");
     EXPECT_EQ(chain.options.chain, "4,1,6");
@@ -111,7 +123,7 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--weights", "1,1", "--starts", "1"}, "--starts must lie in 2..16, not 1"},
         {{"--weights", "1,1", "--starts", "17"}, "--starts must lie in 2..16, not 17"},
         {{"--weights", "3"}, "--weights with one value has one start: give --starts 2 or more"},
-        {{"--starts", "4"}, "--starts goes with --weights"},
+        {{"--starts", "4"}, "--starts goes with --weights or --deck-cards"},
         {{"--court", "5"}, "--court goes with --cards"},
         {{"--cards", "--court", "11"}, "--court must lie in 1..10, not 11"},
         {{"--cards", "--sides", "6"}, "--sides, --cards and --weights describe different rows: give one"},
@@ -121,6 +133,14 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--cards", "--deck", "1", "--length", "53"}, "--length must lie in 1..52, not 53"},
         {{"--chain", "123", "--length", "5"}, "--chain checks one chain: it takes no --length"},
         {{"--chain", "123", "--simulate", "5"}, "--chain checks one chain: it takes no --simulate"},
+        {{"--cards", "--exact"}, "--exact goes with --deck or --deck-cards"},
+        {{"--cards", "--deck", "1", "--exact", "--spread"}, "--exact gives p_first and p_two only: it takes no --spread"},
+        {{"--cards", "--deck", "1", "--exact", "--seed", "4"}, "--seed goes with --simulate or --deck"},
+        {{"--cards", "--deck", "1", "--deck-cards", "A"}, "--deck and --deck-cards are two decks: give one"},
+        {{"--deck-cards", "A 2 X"}, "--deck-cards: 'X' is not a card: use A, 2..10, J, Q or K"},
+        {{"--deck-cards", "A 2 3"}, "--deck-cards has 3 cards, fewer than its 10 starts: give --starts"},
+        {{"--deck-cards", "A 2 3", "--starts", "4"}, "--deck-cards has 3 cards, fewer than its 4 starts: give --starts"},
+        {{"--deck-cards", "A 2 3 4", "--starts", "3", "--length", "5"}, "--length must lie in 1..4, not 5"},
     };
     for (const Case &c : cases) {
         const ParsedOptions p = parseOddsOptions(c.args);

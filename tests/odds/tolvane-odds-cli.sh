@@ -58,6 +58,10 @@ All 2 walks end on die 4."
 check "a deck laid out checked" grep -q '^start 10: cards 10, ends on card 10$' \
     <<<"$("$tool" --cards --chain 'A 2 3 4 5 6 7 8 9 10')"
 
+exact=$("$tool" --deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --csv)
+check "a small deck dealt exactly" test "$(head -n 1 <<<"$exact")" = "length,p_first,p_two,p_first_drawn,p_two_drawn"
+check "a small deck dealt exactly: one row of 9 cards" grep -q '^9,0\.60649' <<<"$exact"
+
 # A full disk: one line and exit 1, not a silent failure.
 if [ -w /dev/full ]; then
     "$tool" --length 1..2000 >/dev/full 2>"$work/stderr"
@@ -99,6 +103,11 @@ bad "chain value off the die" --chain 1237
 bad "empty chain" --chain ''
 bad "bad card" --cards --chain 'A,Z,3'
 bad "chain with a length" --chain 123 --length 4
+bad "two decks exactly" --cards --deck 2 --exact
+bad "exact with nothing to deal" --cards --exact
+bad "a deck of no cards" --deck-cards 'A,Z'
+bad "a deck smaller than its starts" --deck-cards 'A 2 3'
+check "two decks exactly: says why" grep -q 'would need about [0-9]* GB .* use --simulate' <<<"$("$tool" --cards --deck 2 --exact 2>&1)"
 bad "plot into a missing folder" --plot "$work/missing/odds.png"
 check "no file left behind" test ! -e "$work/missing"
 mkdir "$work/locked" && chmod 500 "$work/locked"

@@ -1,0 +1,247 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "deckodds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+constexpr int Channels = 2; // all pairs, pairs with start 1
+
+// Pair (a, b), a < b, of next-landing offsets, as an index.
+struct PairIndex
+{
+    int span;
+    int operator()(int a, int b) const { return a * span - a * (a + 1) / 2 + (b - a - 1); }
+};
+
+} // namespace
+
+DeckOdds::DeckOdds(std::vector<int> counts, int starts)
+    : m_counts(std::move(counts))
+    , m_starts(starts)
+{
+    while (!m_counts.empty() && m_counts.back() == 0)
+        m_counts.pop_back();
+    m_cards = std::accumulate(m_counts.begin(), m_counts.end(), 0);
+    if (m_cards < 1 || starts < 2 || starts > m_cards)
+        throw std::invalid_argument("a deck needs at least as many cards as starts, and 2 starts");
+    m_span = std::max(int(m_counts.size()), starts);
+    m_pairs = m_span * (m_span - 1) / 2;
+
+    // Compositions by cards dealt: a product of the values' choices, level by level.
+    m_levelSizes.assign(std::size_t(m_cards) + 1, 0.0);
+    m_levelSizes[0] = 1;
+    int dealt = 0;
+    for (const int count : m_counts) {
+        std::vector<double> next(m_levelSizes.size(), 0.0);
+        for (int n = 0; n <= dealt; ++n) {
+            for (int k = 0; k <= count; ++k)
+                next[std::size_t(n + k)] += m_levelSizes[std::size_t(n)];
+        }
+        dealt += count;
+        m_levelSizes.swap(next);
+    }
+    m_compositions = std::accumulate(m_levelSizes.begin(), m_levelSizes.end(), 0.0);
+}
+
+double DeckOdds::estimatedBytes() const
+{
+    const double largest = *std::max_element(m_levelSizes.begin(), m_levelSizes.end());
+    const double block = double(m_pairs) * Channels * sizeof(double);
+    // Two levels of probabilities, and one level's list of counts.
+    return largest * (2 * block + 32);
+}
+
+void DeckOdds::run(const std::function<void(int)> &progress, int threads)
+{
+    if (estimatedBytes() > MemoryLimitBytes || m_compositions >= 4e9 || m_counts.size() > 16)
+        throw std::length_error("the deck is too large to deal exactly");
+    if (threads <= 0)
+        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int values = int(m_counts.size());
+    const PairIndex pair{m_span};
+    const auto block = std::size_t(m_pairs) * Channels;
+
+    // A count of dealt cards ranks within its level by its digits, highest value first:
+    // ways[v][s] counts the ways values below v can hold s cards, and below[v][s][k] the
+    // compositions with the same higher digits whose digit v is under k.
+    std::vector<std::vector<double>> ways(std::size_t(values) + 1,
+                                          std::vector<double>(std::size_t(m_cards) + 1, 0.0));
+    ways[0][0] = 1;
+    for (int v = 0; v < values; ++v) {
+        for (int sum = 0; sum <= m_cards; ++sum) {
+            for (int k = 0; k <= m_counts[std::size_t(v)] && k <= sum; ++k)
+                ways[std::size_t(v) + 1][std::size_t(sum)] += ways[std::size_t(v)][std::size_t(sum - k)];
+        }
+    }
+    const int widest = *std::max_element(m_counts.begin(), m_counts.end()) + 1;
+    std::vector<std::uint32_t> belowTable(std::size_t(values) * std::size_t(m_cards + 1) * std::size_t(widest), 0);
+    const auto below = [&](int v, int sum, int k) -> std::uint32_t & {
+        return belowTable[(std::size_t(v) * std::size_t(m_cards + 1) + std::size_t(sum)) * std::size_t(widest)
+                          + std::size_t(k)];
+    };
+    for (int v = 0; v < values; ++v) {
+        for (int sum = 0; sum <= m_cards; ++sum) {
+            double under = 0;
+            for (int k = 0; k <= m_counts[std::size_t(v)]; ++k) {
+                below(v, sum, k) = std::uint32_t(under);
+                if (k <= sum)
+                    under += ways[std::size_t(v)][std::size_t(sum - k)];
+            }
+        }
+    }
+    using Digits = std::array<std::uint16_t, 16>;
+    // One level's compositions in rank order.
+    const auto level = [&](int n) {
+        std::vector<Digits> list;
+        list.reserve(std::size_t(m_levelSizes[std::size_t(n)]));
+        std::vector<int> room(std::size_t(values) + 1, 0); // cards the values below v can take
+        for (int v = 0; v < values; ++v)
+            room[std::size_t(v) + 1] = room[std::size_t(v)] + m_counts[std::size_t(v)];
+        Digits digits{};
+        const std::function<void(int, int)> fill = [&](int v, int left) {
+            if (v < 0) {
+                list.push_back(digits);
+                return;
+            }
+            const int low = std::max(0, left - room[std::size_t(v)]);
+            const int high = std::min(left, m_counts[std::size_t(v)]);
+            for (int k = low; k <= high; ++k) {
+                digits[std::size_t(v)] = std::uint16_t(k);
+                fill(v - 1, left - k);
+            }
+        };
+        fill(values - 1, n);
+        return list;
+    };
+
+    // Where each pair's probability goes when a card is dealt: walks ahead of it move one
+    // nearer; the walk on it jumps by its value, onto the other walk or past it.
+    std::vector<std::pair<std::size_t, std::size_t>> nearer;
+    for (int a = 1; a < m_span; ++a) {
+        for (int b = a + 1; b < m_span; ++b)
+            nearer.emplace_back(std::size_t(pair(a, b)) * Channels, std::size_t(pair(a - 1, b - 1)) * Channels);
+    }
+    constexpr std::size_t Meets = ~std::size_t(0);
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> jumps(static_cast<std::size_t>(values));
+    for (int jump = 0; jump < values; ++jump) { // offset after the jump: value - 1
+        for (int b = 1; b < m_span; ++b) {
+            const int other = b - 1;
+            jumps[std::size_t(jump)].emplace_back(std::size_t(pair(0, b)) * Channels,
+                other == jump ? Meets
+                              : std::size_t(pair(std::min(jump, other), std::max(jump, other))) * Channels);
+        }
+    }
+
+    // Two levels' room, taken once: fresh memory for every card would spend the run in
+    // page faults.
+    const double largest = *std::max_element(m_levelSizes.begin(), m_levelSizes.end());
+    std::vector<double> current(std::size_t(largest) * block, 0.0), next(current.size(), 0.0);
+    // Before the first card: walk s heads for position s, offset s - 1.
+    for (int a = 0; a < m_starts; ++a) {
+        for (int b = a + 1; b < m_starts; ++b) {
+            current[std::size_t(pair(a, b)) * Channels] = 1;
+            if (a == 0)
+                current[std::size_t(pair(a, b)) * Channels + 1] = 1;
+        }
+    }
+    m_meetAt.assign(std::size_t(m_cards) + m_span + 2, {0.0, 0.0});
+
+    for (int n = 0; n < m_cards; ++n) {
+        const int position = n + 1; // the card dealt now
+        if (progress)
+            progress(position);
+        const std::vector<Digits> targets = level(n + 1);
+        std::fill_n(next.begin(), targets.size() * block, 0.0);
+        const double left0 = double(m_cards - n);
+        std::vector<std::vector<std::array<double, 2>>> meets(std::size_t(threads),
+            std::vector<std::array<double, 2>>(std::size_t(m_span) + 1, {0.0, 0.0}));
+
+        // Each thread gathers into its own targets from the counts one card short.
+        const auto work = [&](std::size_t from, std::size_t to, std::vector<std::array<double, 2>> &meet) {
+            std::array<std::uint32_t, 17> lowTerms{}, highTerms{};
+            for (std::size_t t = from; t < to; ++t) {
+                const Digits &k = targets[t];
+                double *g = next.data() + t * block;
+                // The card just dealt was one of value v: the composition one card short
+                // differs in digit v, and every higher digit's term sees one card fewer.
+                int left = n + 1;
+                std::array<int, 16> rest{};
+                for (int v = values - 1; v >= 0; --v) {
+                    rest[std::size_t(v)] = left;
+                    left -= k[std::size_t(v)];
+                }
+                lowTerms[0] = 0;
+                for (int v = 0; v < values; ++v)
+                    lowTerms[std::size_t(v) + 1] = lowTerms[std::size_t(v)]
+                        + below(v, rest[std::size_t(v)], k[std::size_t(v)]);
+                highTerms[std::size_t(values)] = 0;
+                for (int v = values - 1; v >= 0; --v) {
+                    const int r = rest[std::size_t(v)] - 1;
+                    highTerms[std::size_t(v)] = highTerms[std::size_t(v) + 1]
+                        + (r >= 0 ? below(v, r, k[std::size_t(v)]) : 0);
+                }
+                for (int v = 0; v < values; ++v) {
+                    const int kv = k[std::size_t(v)];
+                    if (kv == 0)
+                        continue;
+                    // This card was the kv-th of its value; before it, count - (kv - 1) were left.
+                    const double p = double(m_counts[std::size_t(v)] - (kv - 1)) / left0;
+                    const std::uint32_t source = lowTerms[std::size_t(v)]
+                        + below(v, rest[std::size_t(v)] - 1, kv - 1)
+                        + highTerms[std::size_t(v) + 1];
+                    const double *f = current.data() + std::size_t(source) * block;
+                    for (const auto &[from2, to2] : nearer) {
+                        g[to2] += p * f[from2];
+                        g[to2 + 1] += p * f[from2 + 1];
+                    }
+                    for (const auto &[from2, to2] : jumps[std::size_t(v)]) {
+                        double *onto = to2 == Meets ? meet[std::size_t(v) + 1].data() : g + to2;
+                        onto[0] += p * f[from2];
+                        onto[1] += p * f[from2 + 1];
+                    }
+                }
+            }
+        };
+        std::vector<std::thread> pool;
+        const std::size_t share = (targets.size() + std::size_t(threads) - 1) / std::size_t(threads);
+        for (int i = 1; i < threads; ++i) {
+            const std::size_t from = std::min(targets.size(), share * std::size_t(i));
+            const std::size_t to = std::min(targets.size(), from + share);
+            pool.emplace_back(work, from, to, std::ref(meets[std::size_t(i)]));
+        }
+        work(0, std::min(targets.size(), share), meets[0]);
+        for (std::thread &t : pool)
+            t.join();
+        // A jump by v from this card lands on position + v.
+        for (const auto &meet : meets) {
+            for (int v = 1; v <= m_span; ++v) {
+                m_meetAt[std::size_t(position + v)][0] += meet[std::size_t(v)][0];
+                m_meetAt[std::size_t(position + v)][1] += meet[std::size_t(v)][1];
+            }
+        }
+        current.swap(next);
+    }
+}
+
+DeckOdds::Figures DeckOdds::at(int length) const
+{
+    if (length < 1 || length > m_cards)
+        throw std::invalid_argument("length beyond the deck");
+    double all = 0, first = 0;
+    for (int position = 1; position <= length; ++position) {
+        all += m_meetAt[std::size_t(position)][0];
+        first += m_meetAt[std::size_t(position)][1];
+    }
+    // Walks whose start lies beyond the row end together, off it.
+    const int s = m_starts;
+    const int unlanded = length < s ? s - length : 0;
+    all += unlanded * (unlanded - 1) / 2.0;
+    const double S = s;
+    return {length, (1 + first) / S, (S + 2 * all) / (S * S)};
+}

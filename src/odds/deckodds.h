@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// p_first and p_two exactly for a deck dealt without replacement. The cards are dealt in
+// order; the state is how many cards of each value are dealt so far, with the next
+// landings of two walks. By linearity one run, started from every pair at once, gives
+// the sum over the pairs: start 1 with each other start for p_first, all pairs for
+// p_two. Each count of dealt cards has a compact rank within its number of cards dealt,
+// so only two such levels are held at a time.
+class DeckOdds
+{
+public:
+    // What it may use: past this it refuses rather than thrash.
+    static constexpr double MemoryLimitBytes = 8e9;
+
+    struct Figures
+    {
+        int length = 0;
+        double pFirst = 0;
+        double pTwo = 0;
+    };
+
+    // `counts[v - 1]`: the cards of value v in the deck. Throws std::invalid_argument.
+    DeckOdds(std::vector<int> counts, int starts);
+
+    int cards() const { return m_cards; }
+    // Distinct counts of dealt cards over the whole deal: 33.2 million for one deck.
+    double compositions() const { return m_compositions; }
+    // The memory run() takes, from the counts alone.
+    double estimatedBytes() const;
+
+    // `progress` hears each position as it is dealt; `threads` 0: one per core.
+    void run(const std::function<void(int position)> &progress = {}, int threads = 0);
+    // After run(): the figures for the first `length` cards of the deal.
+    Figures at(int length) const;
+
+private:
+    std::vector<int> m_counts;
+    int m_starts;
+    int m_cards = 0;
+    int m_span;   // next-landing offsets 0..span-1
+    int m_pairs;  // offset pairs a < b
+    double m_compositions = 0;
+    std::vector<double> m_levelSizes; // compositions with n cards dealt, n = 0..cards
+    // Pairs meeting on each position, for the two sums: [position][0] all, [1] with start 1.
+    std::vector<std::array<double, 2>> m_meetAt;
+};

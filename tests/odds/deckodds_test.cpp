@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "odds/deckodds.h"
+#include "odds/oddssimulation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every distinct order of a small deck is as likely as any other: count them all.
+std::vector<DeckOdds::Figures> everyOrder(std::vector<int> deck, int starts)
+{
+    const int n = int(deck.size());
+    std::sort(deck.begin(), deck.end());
+    std::vector<double> first(std::size_t(n) + 1, 0.0), two(std::size_t(n) + 1, 0.0);
+    double orders = 0;
+    do {
+        orders += 1;
+        for (int length = 1; length <= n; ++length) {
+            std::vector<int> end(std::size_t(starts), 0);
+            for (int s = 1; s <= starts; ++s) {
+                for (int q = s; q <= length; q += deck[std::size_t(q - 1)])
+                    end[std::size_t(s - 1)] = q;
+            }
+            for (int a : end) {
+                first[std::size_t(length)] += a == end[0];
+                for (int b : end)
+                    two[std::size_t(length)] += a == b;
+            }
+        }
+    } while (std::next_permutation(deck.begin(), deck.end()));
+    std::vector<DeckOdds::Figures> figures;
+    for (int length = 1; length <= n; ++length)
+        figures.push_back({length, first[std::size_t(length)] / (orders * starts),
+                           two[std::size_t(length)] / (orders * starts * starts)});
+    return figures;
+}
+
+std::vector<int> countsOf(const std::vector<int> &deck)
+{
+    std::vector<int> counts(std::size_t(*std::max_element(deck.begin(), deck.end())), 0);
+    for (int v : deck)
+        ++counts[std::size_t(v - 1)];
+    return counts;
+}
+
+} // namespace
+
+TEST(DeckOdds, AgreesWithEveryOrderCountedOut)
+{
+    struct Case
+    {
+        std::vector<int> deck;
+        int starts;
+    };
+    const Case cases[] = {
+        {{1, 1, 2, 2, 3, 3, 4, 5}, 3},
+        {{1, 1, 1, 2, 2, 5, 5, 5, 10}, 4},
+        {{2, 2, 2, 3, 3, 4, 4, 6, 6, 1}, 4},
+        {{1, 1, 2, 2, 2, 2, 3, 3, 3, 3}, 3},
+        {{4, 4, 1, 7, 7, 2, 2, 2}, 4}, // a value missing between the others
+    };
+    for (const Case &c : cases) {
+        DeckOdds exact(countsOf(c.deck), c.starts);
+        exact.run({}, 2);
+        for (const DeckOdds::Figures &counted : everyOrder(c.deck, c.starts)) {
+            SCOPED_TRACE(std::to_string(c.deck.size()) + " cards, " + std::to_string(c.starts)
+                         + " starts, length " + std::to_string(counted.length));
+            const DeckOdds::Figures computed = exact.at(counted.length);
+            EXPECT_NEAR(computed.pFirst, counted.pFirst, 1e-12);
+            EXPECT_NEAR(computed.pTwo, counted.pTwo, 1e-12);
+        }
+    }
+}
+
+// One thread or two, the same sums: the split of the work must not lose any of it.
+TEST(DeckOdds, ThreadsShareTheWorkWithoutLosingAny)
+{
+    const std::vector<int> counts = {3, 3, 2, 2, 4, 1};
+    DeckOdds one(counts, 5), two(counts, 5);
+    one.run({}, 1);
+    two.run({}, 2);
+    for (int length = 1; length <= one.cards(); ++length) {
+        EXPECT_NEAR(one.at(length).pFirst, two.at(length).pFirst, 1e-15);
+        EXPECT_NEAR(one.at(length).pTwo, two.at(length).pTwo, 1e-15);
+    }
+}
+
+TEST(DeckOdds, KnowsItsSizeBeforeItStarts)
+{
+    std::vector<int> oneDeck(10, 4);
+    oneDeck[4] += 12; // court cards 5
+    const DeckOdds deck(oneDeck, 10);
+    EXPECT_EQ(deck.cards(), 52);
+    EXPECT_DOUBLE_EQ(deck.compositions(), 1953125.0 * 17); // 5^9 * 17
+    EXPECT_LT(deck.estimatedBytes(), 4e9);
+
+    std::vector<int> twoDecks(10, 8);
+    twoDecks[4] += 24;
+    const DeckOdds two(twoDecks, 10);
+    EXPECT_GT(two.compositions(), 1.2e10);
+    EXPECT_GT(two.estimatedBytes(), DeckOdds::MemoryLimitBytes);
+    DeckOdds refused(twoDecks, 10);
+    EXPECT_THROW(refused.run(), std::length_error);
+
+    EXPECT_THROW(DeckOdds({2}, 3), std::invalid_argument); // fewer cards than starts
+}
