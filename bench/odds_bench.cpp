@@ -120,6 +120,9 @@ static void DealtDeckExact(benchmark::State &state)
     state.counters["sim_first_low"] = dealt.pFirst.low;
     state.counters["sim_first_high"] = dealt.pFirst.high;
     state.counters["peak_GB"] = double(usage.ru_maxrss) / 1e6;
+    const bool held = dealt.pFirst.low <= figures.pFirst && figures.pFirst <= dealt.pFirst.high;
+    state.SetLabel(held ? "the seeded simulation's interval holds p_first"
+                        : "p_first lies OUTSIDE the seeded simulation's interval");
 }
 BENCHMARK(DealtDeckExact)->Iterations(1)->Unit(benchmark::kSecond);
 
