@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deckodds.h"
 
+#include "compositionranks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -33,19 +35,9 @@ DeckOdds::DeckOdds(std::vector<int> counts, int starts)
     m_span = std::max(int(m_counts.size()), starts);
     m_pairs = m_span * (m_span - 1) / 2;
 
-    // Compositions by cards dealt: a product of the values' choices, level by level.
-    m_levelSizes.assign(std::size_t(m_cards) + 1, 0.0);
-    m_levelSizes[0] = 1;
-    int dealt = 0;
-    for (const int count : m_counts) {
-        std::vector<double> next(m_levelSizes.size(), 0.0);
-        for (int n = 0; n <= dealt; ++n) {
-            for (int k = 0; k <= count; ++k)
-                next[std::size_t(n + k)] += m_levelSizes[std::size_t(n)];
-        }
-        dealt += count;
-        m_levelSizes.swap(next);
-    }
+    const CompositionRanks ranks(m_counts);
+    for (int n = 0; n <= m_cards; ++n)
+        m_levelSizes.push_back(ranks.levelSize(n));
     m_compositions = std::accumulate(m_levelSizes.begin(), m_levelSizes.end(), 0.0);
 }
 
@@ -67,59 +59,7 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
     const PairIndex pair{m_span};
     const auto block = std::size_t(m_pairs) * Channels;
 
-    // A count of dealt cards ranks within its level by its digits, highest value first:
-    // ways[v][s] counts the ways values below v can hold s cards, and below[v][s][k] the
-    // compositions with the same higher digits whose digit v is under k.
-    std::vector<std::vector<double>> ways(std::size_t(values) + 1,
-                                          std::vector<double>(std::size_t(m_cards) + 1, 0.0));
-    ways[0][0] = 1;
-    for (int v = 0; v < values; ++v) {
-        for (int sum = 0; sum <= m_cards; ++sum) {
-            for (int k = 0; k <= m_counts[std::size_t(v)] && k <= sum; ++k)
-                ways[std::size_t(v) + 1][std::size_t(sum)] += ways[std::size_t(v)][std::size_t(sum - k)];
-        }
-    }
-    const int widest = *std::max_element(m_counts.begin(), m_counts.end()) + 1;
-    std::vector<std::uint32_t> belowTable(std::size_t(values) * std::size_t(m_cards + 1) * std::size_t(widest), 0);
-    const auto below = [&](int v, int sum, int k) -> std::uint32_t & {
-        return belowTable[(std::size_t(v) * std::size_t(m_cards + 1) + std::size_t(sum)) * std::size_t(widest)
-                          + std::size_t(k)];
-    };
-    for (int v = 0; v < values; ++v) {
-        for (int sum = 0; sum <= m_cards; ++sum) {
-            double under = 0;
-            for (int k = 0; k <= m_counts[std::size_t(v)]; ++k) {
-                below(v, sum, k) = std::uint32_t(under);
-                if (k <= sum)
-                    under += ways[std::size_t(v)][std::size_t(sum - k)];
-            }
-        }
-    }
-    using Digits = std::array<std::uint16_t, 16>;
-    // One level's compositions in rank order.
-    const auto level = [&](int n) {
-        std::vector<Digits> list;
-        list.reserve(std::size_t(m_levelSizes[std::size_t(n)]));
-        std::vector<int> room(std::size_t(values) + 1, 0); // cards the values below v can take
-        for (int v = 0; v < values; ++v)
-            room[std::size_t(v) + 1] = room[std::size_t(v)] + m_counts[std::size_t(v)];
-        Digits digits{};
-        const std::function<void(int, int)> fill = [&](int v, int left) {
-            if (v < 0) {
-                list.push_back(digits);
-                return;
-            }
-            const int low = std::max(0, left - room[std::size_t(v)]);
-            const int high = std::min(left, m_counts[std::size_t(v)]);
-            for (int k = low; k <= high; ++k) {
-                digits[std::size_t(v)] = std::uint16_t(k);
-                fill(v - 1, left - k);
-            }
-        };
-        fill(values - 1, n);
-        return list;
-    };
-
+    const CompositionRanks ranks(m_counts);
     // Where each pair's probability goes when a card is dealt: walks ahead of it move one
     // nearer; the walk on it jumps by its value, onto the other walk or past it.
     std::vector<std::pair<std::size_t, std::size_t>> nearer;
@@ -156,7 +96,7 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
         const int position = n + 1; // the card dealt now
         if (progress)
             progress(position);
-        const std::vector<Digits> targets = level(n + 1);
+        const std::vector<CompositionRanks::Digits> targets = ranks.level(n + 1);
         std::fill_n(next.begin(), targets.size() * block, 0.0);
         const double left0 = double(m_cards - n);
         std::vector<std::vector<std::array<double, 2>>> meets(std::size_t(threads),
@@ -164,38 +104,18 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
 
         // Each thread gathers into its own targets from the counts one card short.
         const auto work = [&](std::size_t from, std::size_t to, std::vector<std::array<double, 2>> &meet) {
-            std::array<std::uint32_t, 17> lowTerms{}, highTerms{};
+            std::array<std::uint32_t, 16> source{};
             for (std::size_t t = from; t < to; ++t) {
-                const Digits &k = targets[t];
+                const CompositionRanks::Digits &k = targets[t];
                 double *g = next.data() + t * block;
-                // The card just dealt was one of value v: the composition one card short
-                // differs in digit v, and every higher digit's term sees one card fewer.
-                int left = n + 1;
-                std::array<int, 16> rest{};
-                for (int v = values - 1; v >= 0; --v) {
-                    rest[std::size_t(v)] = left;
-                    left -= k[std::size_t(v)];
-                }
-                lowTerms[0] = 0;
-                for (int v = 0; v < values; ++v)
-                    lowTerms[std::size_t(v) + 1] = lowTerms[std::size_t(v)]
-                        + below(v, rest[std::size_t(v)], k[std::size_t(v)]);
-                highTerms[std::size_t(values)] = 0;
-                for (int v = values - 1; v >= 0; --v) {
-                    const int r = rest[std::size_t(v)] - 1;
-                    highTerms[std::size_t(v)] = highTerms[std::size_t(v) + 1]
-                        + (r >= 0 ? below(v, r, k[std::size_t(v)]) : 0);
-                }
+                ranks.ranksOneShort(k, n + 1, source);
                 for (int v = 0; v < values; ++v) {
                     const int kv = k[std::size_t(v)];
                     if (kv == 0)
                         continue;
                     // This card was the kv-th of its value; before it, count - (kv - 1) were left.
                     const double p = double(m_counts[std::size_t(v)] - (kv - 1)) / left0;
-                    const std::uint32_t source = lowTerms[std::size_t(v)]
-                        + below(v, rest[std::size_t(v)] - 1, kv - 1)
-                        + highTerms[std::size_t(v) + 1];
-                    const double *f = current.data() + std::size_t(source) * block;
+                    const double *f = current.data() + std::size_t(source[std::size_t(v)]) * block;
                     for (const auto &[from2, to2] : nearer) {
                         g[to2] += p * f[from2];
                         g[to2 + 1] += p * f[from2 + 1];

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "compositionranks.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <stdexcept>
+
+CompositionRanks::CompositionRanks(std::vector<int> counts)
+    : m_counts(std::move(counts))
+{
+    if (m_counts.empty() || m_counts.size() > std::tuple_size_v<Digits>)
+        throw std::invalid_argument("a deck holds 1 to 16 values");
+    m_cards = std::accumulate(m_counts.begin(), m_counts.end(), 0);
+    m_widest = *std::max_element(m_counts.begin(), m_counts.end()) + 1;
+    const int values = int(m_counts.size());
+
+    // ways[v][s]: the ways values below v can hold s cards.
+    std::vector<std::vector<double>> ways(std::size_t(values) + 1,
+                                          std::vector<double>(std::size_t(m_cards) + 1, 0.0));
+    ways[0][0] = 1;
+    for (int v = 0; v < values; ++v) {
+        for (int sum = 0; sum <= m_cards; ++sum) {
+            for (int k = 0; k <= m_counts[std::size_t(v)] && k <= sum; ++k)
+                ways[std::size_t(v) + 1][std::size_t(sum)] += ways[std::size_t(v)][std::size_t(sum - k)];
+        }
+    }
+    m_levelSizes = ways.back();
+    m_total = std::accumulate(m_levelSizes.begin(), m_levelSizes.end(), 0.0);
+    if (largestLevel() >= 4e9)
+        return; // too many to rank in 32 bits: nobody will deal it
+    m_below.assign(std::size_t(values) * std::size_t(m_cards + 1) * std::size_t(m_widest), 0);
+    for (int v = 0; v < values; ++v) {
+        for (int sum = 0; sum <= m_cards; ++sum) {
+            double under = 0;
+            for (int k = 0; k <= m_counts[std::size_t(v)]; ++k) {
+                m_below[(std::size_t(v) * std::size_t(m_cards + 1) + std::size_t(sum)) * std::size_t(m_widest)
+                        + std::size_t(k)] = std::uint32_t(under);
+                if (k <= sum)
+                    under += ways[std::size_t(v)][std::size_t(sum - k)];
+            }
+        }
+    }
+}
+
+double CompositionRanks::largestLevel() const
+{
+    return *std::max_element(m_levelSizes.begin(), m_levelSizes.end());
+}
+
+std::vector<CompositionRanks::Digits> CompositionRanks::level(int n) const
+{
+    const int values = int(m_counts.size());
+    std::vector<Digits> list;
+    list.reserve(std::size_t(levelSize(n)));
+    std::vector<int> room(std::size_t(values) + 1, 0); // cards the values below v can take
+    for (int v = 0; v < values; ++v)
+        room[std::size_t(v) + 1] = room[std::size_t(v)] + m_counts[std::size_t(v)];
+    Digits digits{};
+    const std::function<void(int, int)> fill = [&](int v, int left) {
+        if (v < 0) {
+            list.push_back(digits);
+            return;
+        }
+        const int low = std::max(0, left - room[std::size_t(v)]);
+        const int high = std::min(left, m_counts[std::size_t(v)]);
+        for (int k = low; k <= high; ++k) {
+            digits[std::size_t(v)] = std::uint16_t(k);
+            fill(v - 1, left - k);
+        }
+    };
+    fill(values - 1, n);
+    return list;
+}
+
+void CompositionRanks::ranksOneShort(const Digits &k, int n, std::array<std::uint32_t, 16> &ranks) const
+{
+    const int values = int(m_counts.size());
+    // The cards held by digit v and those below it.
+    std::array<int, 16> held{};
+    int left = n;
+    for (int v = values - 1; v >= 0; --v) {
+        held[std::size_t(v)] = left;
+        left -= k[std::size_t(v)];
+    }
+    // One card fewer of value v changes digit v; the digits below keep their terms, and
+    // every digit above sees one card fewer held from it down.
+    std::array<std::uint32_t, 17> lower{}, higher{};
+    for (int v = 0; v < values; ++v)
+        lower[std::size_t(v) + 1] = lower[std::size_t(v)] + below(v, held[std::size_t(v)], k[std::size_t(v)]);
+    for (int v = values - 1; v >= 0; --v) {
+        const int fewer = held[std::size_t(v)] - 1;
+        higher[std::size_t(v)] = higher[std::size_t(v) + 1] + (fewer >= 0 ? below(v, fewer, k[std::size_t(v)]) : 0);
+    }
+    for (int v = 0; v < values; ++v) {
+        if (k[std::size_t(v)] > 0)
+            ranks[std::size_t(v)] = lower[std::size_t(v)] + below(v, held[std::size_t(v)] - 1, k[std::size_t(v)] - 1)
+                + higher[std::size_t(v) + 1];
+    }
+}
