@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -175,6 +176,39 @@ bool KruskalOdds::growPairs(Pairs &pairs, int position) const
     return kept;
 }
 
+// The walks still apart carry so little that no double they could ever be added to
+// would change: each jump of them is rounded away. That holds from now on, as what
+// is still apart only shrinks; with single walks as they were, every later row reads
+// as this one. Long before their chances fall out of a double's range.
+bool KruskalOdds::onlyTinyLeft(const std::vector<double> &masks, double allMet, double pairsMet,
+                               double firstMet) const
+{
+    if (allMet != m_allMet || pairsMet != m_pairs.met || firstMet != m_firstPairs.met)
+        return false;
+    double smallest = std::numeric_limits<double>::infinity();
+    for (int d = 0; d < m_span; ++d) {
+        const std::size_t single = std::size_t(1) << d;
+        if (masks[single] != m_masks[single])
+            return false;
+        if (masks[single] > 0)
+            smallest = std::min(smallest, masks[single]);
+    }
+    // Everything still apart, counted as often as it can be added: walks by their number.
+    double apart = 0;
+    forEachLive(m_nextLive, [&](std::size_t mask) {
+        if ((mask & (mask - 1)) != 0)
+            apart += masks[mask] * std::popcount(mask);
+    });
+    for (const std::vector<double> *ring : {&m_allMeet, &m_extraWalks, &m_pairs.meet, &m_firstPairs.meet})
+        apart += std::accumulate(ring->begin(), ring->end(), 0.0);
+    for (const Pairs *p : {&m_pairs, &m_firstPairs})
+        apart += std::accumulate(p->offsets.begin(), p->offsets.end(), 0.0);
+    const auto halfUlp = [](double x) { return (std::nextafter(x, HUGE_VAL) - x) / 2; };
+    // A quarter of the least half step, for the rounding in the sums themselves.
+    const double below = std::min({halfUlp(smallest), halfUlp(allMet), halfUlp(pairsMet), halfUlp(firstMet)}) / 4;
+    return apart < below;
+}
+
 void KruskalOdds::grow()
 {
     const int position = m_positions + 1; // the position revealed now
@@ -271,6 +305,7 @@ void KruskalOdds::grow()
     });
     flushTiny(m_allMeet);
     flushTiny(m_extraWalks);
+    const double pairsMet = m_pairs.met, firstMet = m_firstPairs.met;
     const bool pairsKept = growPairs(m_pairs, position);
     const bool firstPairsKept = growPairs(m_firstPairs, position);
     const bool spreadKept = !m_spread || m_spread->grow();
@@ -281,6 +316,8 @@ void KruskalOdds::grow()
         && sameRing(allMeet, slot(position), m_allMeet)
         && sameRing(extraWalks, slot(position), m_extraWalks) && pairsKept && firstPairsKept
         && spreadKept;
+    if (!m_converged && position > m_span && !m_spread)
+        m_converged = onlyTinyLeft(masks, allMet, pairsMet, firstMet);
     // The old array becomes the next one: clear just what was live in it.
     forEachLive(m_live, [&](std::size_t mask) { m_masks[mask] = 0; });
     std::fill(m_live.begin(), m_live.end(), 0);

@@ -36,6 +36,10 @@ check "dice table unchanged" same_start dice-default.txt
 check "12-sided dice unchanged" same_start dice-sides12.txt --sides 12 --length 1..40
 check "settled two-sided dice unchanged to the last digit" \
     same_start dice-sides2-settled.csv --sides 2 --length 1000..1400 --csv
+check "settled 12-sided dice unchanged to the last digit" \
+    same_start dice-sides12-settled.csv --sides 12 --length 1800..1900 --csv
+check "settled cards as computed to the end of their range" \
+    same_start cards-settled.csv --cards --length 1250..1350 --csv
 check "simulated dice unchanged" same_start dice-simulated.txt --sides 10 --length 5..40 --simulate 3000 --seed 20261216
 check "simulated dice CSV unchanged" same_start dice-simulated.csv --sides 4 --length 1..30 --simulate 2000 --seed 7 --csv
 
