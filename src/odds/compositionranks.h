@@ -17,6 +17,7 @@ public:
     // `counts[v - 1]`: the cards of value v in the deck, at most 16 values.
     explicit CompositionRanks(std::vector<int> counts);
 
+    const std::vector<int> &counts() const { return m_counts; }
     int cards() const { return m_cards; }
     // Compositions of n, and of every n together.
     double levelSize(int n) const { return m_levelSizes[std::size_t(n)]; }

@@ -2,17 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deckodds.h"
 
-#include "compositionranks.h"
-
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <stdexcept>
 #include <thread>
 
 namespace {
 
 constexpr int Channels = 2; // all pairs, pairs with start 1
+
+// Values no card holds, at the top, are no part of the deck.
+std::vector<int> withoutEmptyTop(std::vector<int> counts)
+{
+    while (!counts.empty() && counts.back() == 0)
+        counts.pop_back();
+    return counts;
+}
 
 // Pair (a, b), a < b, of next-landing offsets, as an index.
 struct PairIndex
@@ -24,42 +29,34 @@ struct PairIndex
 } // namespace
 
 DeckOdds::DeckOdds(std::vector<int> counts, int starts)
-    : m_counts(std::move(counts))
+    : m_ranks(withoutEmptyTop(std::move(counts)))
     , m_starts(starts)
+    , m_span(std::max(int(m_ranks.counts().size()), starts))
+    , m_pairs(m_span * (m_span - 1) / 2)
 {
-    while (!m_counts.empty() && m_counts.back() == 0)
-        m_counts.pop_back();
-    m_cards = std::accumulate(m_counts.begin(), m_counts.end(), 0);
-    if (m_cards < 1 || starts < 2 || starts > m_cards)
+    if (starts < 2 || starts > m_ranks.cards())
         throw std::invalid_argument("a deck needs at least as many cards as starts, and 2 starts");
-    m_span = std::max(int(m_counts.size()), starts);
-    m_pairs = m_span * (m_span - 1) / 2;
-
-    const CompositionRanks ranks(m_counts);
-    for (int n = 0; n <= m_cards; ++n)
-        m_levelSizes.push_back(ranks.levelSize(n));
-    m_compositions = std::accumulate(m_levelSizes.begin(), m_levelSizes.end(), 0.0);
 }
 
 double DeckOdds::estimatedBytes() const
 {
-    const double largest = *std::max_element(m_levelSizes.begin(), m_levelSizes.end());
     const double block = double(m_pairs) * Channels * sizeof(double);
     // Two levels of probabilities, and one level's list of counts.
-    return largest * (2 * block + 32);
+    return m_ranks.largestLevel() * (2 * block + sizeof(CompositionRanks::Digits));
 }
 
 void DeckOdds::run(const std::function<void(int)> &progress, int threads)
 {
-    if (estimatedBytes() > MemoryLimitBytes || m_compositions >= 4e9 || m_counts.size() > 16)
+    if (estimatedBytes() > MemoryLimitBytes || m_ranks.largestLevel() >= 4e9)
         throw std::length_error("the deck is too large to deal exactly");
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    const int values = int(m_counts.size());
+    const std::vector<int> &counts = m_ranks.counts();
+    const int values = int(counts.size());
+    const int cards = m_ranks.cards();
     const PairIndex pair{m_span};
     const auto block = std::size_t(m_pairs) * Channels;
 
-    const CompositionRanks ranks(m_counts);
     // Where each pair's probability goes when a card is dealt: walks ahead of it move one
     // nearer; the walk on it jumps by its value, onto the other walk or past it.
     std::vector<std::pair<std::size_t, std::size_t>> nearer;
@@ -80,8 +77,7 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
 
     // Two levels' room, taken once: fresh memory for every card would spend the run in
     // page faults.
-    const double largest = *std::max_element(m_levelSizes.begin(), m_levelSizes.end());
-    std::vector<double> current(std::size_t(largest) * block, 0.0), next(current.size(), 0.0);
+    std::vector<double> current(std::size_t(m_ranks.largestLevel()) * block, 0.0), next(current.size(), 0.0);
     // Before the first card: walk s heads for position s, offset s - 1.
     for (int a = 0; a < m_starts; ++a) {
         for (int b = a + 1; b < m_starts; ++b) {
@@ -90,15 +86,15 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
                 current[std::size_t(pair(a, b)) * Channels + 1] = 1;
         }
     }
-    m_meetAt.assign(std::size_t(m_cards) + m_span + 2, {0.0, 0.0});
+    m_meetAt.assign(std::size_t(cards) + m_span + 2, {0.0, 0.0});
 
-    for (int n = 0; n < m_cards; ++n) {
+    for (int n = 0; n < cards; ++n) {
         const int position = n + 1; // the card dealt now
         if (progress)
             progress(position);
-        const std::vector<CompositionRanks::Digits> targets = ranks.level(n + 1);
+        const std::vector<CompositionRanks::Digits> targets = m_ranks.level(n + 1);
         std::fill_n(next.begin(), targets.size() * block, 0.0);
-        const double left0 = double(m_cards - n);
+        const double left0 = double(cards - n);
         std::vector<std::vector<std::array<double, 2>>> meets(std::size_t(threads),
             std::vector<std::array<double, 2>>(std::size_t(m_span) + 1, {0.0, 0.0}));
 
@@ -108,13 +104,13 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
             for (std::size_t t = from; t < to; ++t) {
                 const CompositionRanks::Digits &k = targets[t];
                 double *g = next.data() + t * block;
-                ranks.ranksOneShort(k, n + 1, source);
+                m_ranks.ranksOneShort(k, n + 1, source);
                 for (int v = 0; v < values; ++v) {
                     const int kv = k[std::size_t(v)];
                     if (kv == 0)
                         continue;
                     // This card was the kv-th of its value; before it, count - (kv - 1) were left.
-                    const double p = double(m_counts[std::size_t(v)] - (kv - 1)) / left0;
+                    const double p = double(counts[std::size_t(v)] - (kv - 1)) / left0;
                     const double *f = current.data() + std::size_t(source[std::size_t(v)]) * block;
                     for (const auto &[from2, to2] : nearer) {
                         g[to2] += p * f[from2];
@@ -151,7 +147,7 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
 
 DeckOdds::Figures DeckOdds::at(int length) const
 {
-    if (length < 1 || length > m_cards)
+    if (length < 1 || length > m_ranks.cards())
         throw std::invalid_argument("length beyond the deck");
     double all = 0, first = 0;
     for (int position = 1; position <= length; ++position) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "compositionranks.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -29,9 +31,9 @@ public:
     // `counts[v - 1]`: the cards of value v in the deck. Throws std::invalid_argument.
     DeckOdds(std::vector<int> counts, int starts);
 
-    int cards() const { return m_cards; }
+    int cards() const { return m_ranks.cards(); }
     // Distinct counts of dealt cards over the whole deal: 33.2 million for one deck.
-    double compositions() const { return m_compositions; }
+    double compositions() const { return m_ranks.total(); }
     // The memory run() takes, from the counts alone.
     double estimatedBytes() const;
 
@@ -41,13 +43,10 @@ public:
     Figures at(int length) const;
 
 private:
-    std::vector<int> m_counts;
+    CompositionRanks m_ranks;
     int m_starts;
-    int m_cards = 0;
     int m_span;   // next-landing offsets 0..span-1
     int m_pairs;  // offset pairs a < b
-    double m_compositions = 0;
-    std::vector<double> m_levelSizes; // compositions with n cards dealt, n = 0..cards
     // Pairs meeting on each position, for the two sums: [position][0] all, [1] with start 1.
     std::vector<std::array<double, 2>> m_meetAt;
 };

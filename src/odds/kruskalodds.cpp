@@ -180,8 +180,8 @@ bool KruskalOdds::growPairs(Pairs &pairs, int position) const
 // would change: each jump of them is rounded away. That holds from now on, as what
 // is still apart only shrinks; with single walks as they were, every later row reads
 // as this one. Long before their chances fall out of a double's range.
-bool KruskalOdds::onlyTinyLeft(const std::vector<double> &masks, double allMet, double pairsMet,
-                               double firstMet) const
+bool KruskalOdds::onlyTinyLeft(const std::vector<double> &masks, const std::vector<std::uint64_t> &live,
+                               double allMet, double pairsMet, double firstMet) const
 {
     if (allMet != m_allMet || pairsMet != m_pairs.met || firstMet != m_firstPairs.met)
         return false;
@@ -195,7 +195,7 @@ bool KruskalOdds::onlyTinyLeft(const std::vector<double> &masks, double allMet, 
     }
     // Everything still apart, counted as often as it can be added: walks by their number.
     double apart = 0;
-    forEachLive(m_nextLive, [&](std::size_t mask) {
+    forEachLive(live, [&](std::size_t mask) {
         if ((mask & (mask - 1)) != 0)
             apart += masks[mask] * std::popcount(mask);
     });
@@ -317,7 +317,7 @@ void KruskalOdds::grow()
         && sameRing(extraWalks, slot(position), m_extraWalks) && pairsKept && firstPairsKept
         && spreadKept;
     if (!m_converged && position > m_span && !m_spread)
-        m_converged = onlyTinyLeft(masks, allMet, pairsMet, firstMet);
+        m_converged = onlyTinyLeft(masks, live, allMet, pairsMet, firstMet);
     // The old array becomes the next one: clear just what was live in it.
     forEachLive(m_live, [&](std::size_t mask) { m_masks[mask] = 0; });
     std::fill(m_live.begin(), m_live.end(), 0);

@@ -57,7 +57,8 @@ private:
     // True if the step left these pairs as they were.
     bool growPairs(Pairs &pairs, int position) const;
     std::size_t ringSlot(int position, std::size_t size) const;
-    bool onlyTinyLeft(const std::vector<double> &masks, double allMet, double pairsMet, double firstMet) const;
+    bool onlyTinyLeft(const std::vector<double> &masks, const std::vector<std::uint64_t> &live, double allMet,
+                      double pairsMet, double firstMet) const;
     template<class Visit>
     static void forEachLive(const std::vector<std::uint64_t> &live, Visit visit);
 

@@ -27,6 +27,8 @@ ProgressMeter::~ProgressMeter()
 
 void ProgressMeter::update(double fraction)
 {
+    if (!m_terminal)
+        return;
     char percent[16];
     std::snprintf(percent, sizeof percent, "%5.1f%%", 100.0 * fraction);
     update(std::string(percent));
