@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "odds/deckodds.h"
 #include "odds/kruskalodds.h"
-#include "odds/oddsreport.h"
+#include "oddstool/oddsreport.h"
 #include "odds/oddssimulation.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,6 @@
 
 #include "rowrule.h"
 
-#include <iosfwd>
-#include <string>
 #include <vector>
 
 // One chain or deck laid out by hand: every start's walk over it, and where they end.
@@ -21,20 +19,14 @@ public:
         int end = 0; // 0: never landed, off the row
     };
 
-    // Digits or comma-separated numbers; for cards A, 2..10, J, Q, K by commas or spaces.
-    // Throws std::invalid_argument with a one-line message.
-    static std::vector<int> parseValues(const std::string &text, const RowRule &rule,
-                                        const std::string &option = "--chain");
-
     ChainCheck(const RowRule &rule, std::vector<int> values);
 
+    const RowRule &rule() const { return m_rule; }
+    const std::vector<int> &values() const { return m_values; }
     const std::vector<Walk> &walks() const { return m_walks; }
     bool allMeet() const;
-    void print(std::ostream &out) const;
 
 private:
-    std::string place(int at) const;
-
     RowRule m_rule;
     std::vector<int> m_values;
     std::vector<Walk> m_walks;

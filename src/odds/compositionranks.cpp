@@ -28,8 +28,8 @@ CompositionRanks::CompositionRanks(std::vector<int> counts)
     }
     m_levelSizes = ways.back();
     m_total = std::accumulate(m_levelSizes.begin(), m_levelSizes.end(), 0.0);
-    if (largestLevel() >= 4e9)
-        return; // too many to rank in 32 bits: nobody will deal it
+    if (!ranked())
+        return; // nobody will deal it
     m_below.assign(std::size_t(values) * std::size_t(m_cards + 1) * std::size_t(m_widest), 0);
     for (int v = 0; v < values; ++v) {
         for (int sum = 0; sum <= m_cards; ++sum) {
@@ -86,7 +86,7 @@ void CompositionRanks::ranksOneShort(const Digits &k, int n, std::array<std::uin
     }
     // One card fewer of value v changes digit v; the digits below keep their terms, and
     // every digit above sees one card fewer held from it down.
-    std::array<std::uint32_t, 17> lower{}, higher{};
+    std::array<std::uint32_t, std::tuple_size_v<Digits> + 1> lower{}, higher{};
     for (int v = 0; v < values; ++v)
         lower[std::size_t(v) + 1] = lower[std::size_t(v)] + below(v, held[std::size_t(v)], k[std::size_t(v)]);
     for (int v = values - 1; v >= 0; --v) {

@@ -13,6 +13,8 @@ class CompositionRanks
 {
 public:
     using Digits = std::array<std::uint16_t, 16>; // cards dealt of value v at index v - 1
+    // Ranks are 32-bit: a deck with a level this large is not ranked.
+    static constexpr double MaxLevel = 4e9;
 
     // `counts[v - 1]`: the cards of value v in the deck, at most 16 values.
     explicit CompositionRanks(std::vector<int> counts);
@@ -23,6 +25,7 @@ public:
     double levelSize(int n) const { return m_levelSizes[std::size_t(n)]; }
     double total() const { return m_total; }
     double largestLevel() const;
+    bool ranked() const { return largestLevel() < MaxLevel; }
 
     // The compositions of n in rank order.
     std::vector<Digits> level(int n) const;

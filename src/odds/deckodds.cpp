@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deckodds.h"
 
+#include "chances.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -45,35 +47,97 @@ double DeckOdds::estimatedBytes() const
     return m_ranks.largestLevel() * (2 * block + sizeof(CompositionRanks::Digits));
 }
 
-void DeckOdds::run(const std::function<void(int)> &progress, int threads)
+// Where each pair's probability goes when a card is dealt: walks ahead of it move one
+// nearer; the walk on it jumps by its value, onto the other walk or past it.
+DeckOdds::Moves DeckOdds::moves() const
 {
-    if (estimatedBytes() > MemoryLimitBytes || m_ranks.largestLevel() >= 4e9)
-        throw std::length_error("the deck is too large to deal exactly");
-    if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    const std::vector<int> &counts = m_ranks.counts();
-    const int values = int(counts.size());
-    const int cards = m_ranks.cards();
     const PairIndex pair{m_span};
-    const auto block = std::size_t(m_pairs) * Channels;
-
-    // Where each pair's probability goes when a card is dealt: walks ahead of it move one
-    // nearer; the walk on it jumps by its value, onto the other walk or past it.
-    std::vector<std::pair<std::size_t, std::size_t>> nearer;
+    Moves moves;
     for (int a = 1; a < m_span; ++a) {
         for (int b = a + 1; b < m_span; ++b)
-            nearer.emplace_back(std::size_t(pair(a, b)) * Channels, std::size_t(pair(a - 1, b - 1)) * Channels);
+            moves.nearer.emplace_back(std::size_t(pair(a, b)) * Channels,
+                                      std::size_t(pair(a - 1, b - 1)) * Channels);
     }
-    constexpr std::size_t Meets = ~std::size_t(0);
-    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> jumps(static_cast<std::size_t>(values));
+    const int values = int(m_ranks.counts().size());
+    moves.jumps.resize(std::size_t(values));
     for (int jump = 0; jump < values; ++jump) { // offset after the jump: value - 1
         for (int b = 1; b < m_span; ++b) {
             const int other = b - 1;
-            jumps[std::size_t(jump)].emplace_back(std::size_t(pair(0, b)) * Channels,
-                other == jump ? Meets
+            moves.jumps[std::size_t(jump)].emplace_back(std::size_t(pair(0, b)) * Channels,
+                other == jump ? Moves::Meets
                               : std::size_t(pair(std::min(jump, other), std::max(jump, other))) * Channels);
         }
     }
+    return moves;
+}
+
+// Gathers the compositions targets[from..to) of n + 1 cards from those one card short.
+void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, MeetRing &meet) const
+{
+    const std::vector<int> &counts = m_ranks.counts();
+    const int values = int(counts.size());
+    const auto block = std::size_t(m_pairs) * Channels;
+    const double left = double(m_ranks.cards() - level.n);
+    std::array<std::uint32_t, std::tuple_size_v<CompositionRanks::Digits>> source{};
+    for (std::size_t t = from; t < to; ++t) {
+        const CompositionRanks::Digits &k = level.targets[t];
+        double *g = level.next + t * block;
+        m_ranks.ranksOneShort(k, level.n + 1, source);
+        for (int v = 0; v < values; ++v) {
+            const int kv = k[std::size_t(v)];
+            if (kv == 0)
+                continue;
+            // This card was the kv-th of its value; before it, count - (kv - 1) were left.
+            const double p = double(counts[std::size_t(v)] - (kv - 1)) / left;
+            const double *f = level.current + std::size_t(source[std::size_t(v)]) * block;
+            for (const auto &[from2, to2] : level.moves.nearer) {
+                g[to2] += p * f[from2];
+                g[to2 + 1] += p * f[from2 + 1];
+            }
+            for (const auto &[from2, to2] : level.moves.jumps[std::size_t(v)]) {
+                double *onto = to2 == Moves::Meets ? meet[std::size_t(v) + 1].data() : g + to2;
+                onto[0] += p * f[from2];
+                onto[1] += p * f[from2 + 1];
+            }
+        }
+    }
+}
+
+// Card n + 1 dealt: the threads share its level, each with its own targets and meetings.
+void DeckOdds::dealCard(const Level &level, int threads)
+{
+    std::vector<MeetRing> meets(std::size_t(threads), MeetRing(std::size_t(m_span) + 1, {0.0, 0.0}));
+    const std::size_t targets = level.targets.size();
+    std::vector<std::thread> pool;
+    const std::size_t share = (targets + std::size_t(threads) - 1) / std::size_t(threads);
+    for (int i = 1; i < threads; ++i) {
+        const std::size_t from = std::min(targets, share * std::size_t(i));
+        const std::size_t to = std::min(targets, from + share);
+        pool.emplace_back(&DeckOdds::gather, this, std::cref(level), from, to, std::ref(meets[std::size_t(i)]));
+    }
+    gather(level, 0, std::min(targets, share), meets[0]);
+    for (std::thread &t : pool)
+        t.join();
+    // A jump by v from this card lands on position + v.
+    const int position = level.n + 1;
+    for (const MeetRing &meet : meets) {
+        for (int v = 1; v <= m_span; ++v) {
+            m_meetAt[std::size_t(position + v)][0] += meet[std::size_t(v)][0];
+            m_meetAt[std::size_t(position + v)][1] += meet[std::size_t(v)][1];
+        }
+    }
+}
+
+void DeckOdds::run(const std::function<void(int)> &progress, int threads)
+{
+    if (estimatedBytes() > MemoryLimitBytes || !m_ranks.ranked())
+        throw std::length_error("the deck is too large to deal exactly");
+    if (threads <= 0)
+        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int cards = m_ranks.cards();
+    const PairIndex pair{m_span};
+    const auto block = std::size_t(m_pairs) * Channels;
+    const Moves moves = this->moves();
 
     // Two levels' room, taken once: fresh memory for every card would spend the run in
     // page faults.
@@ -89,58 +153,11 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
     m_meetAt.assign(std::size_t(cards) + m_span + 2, {0.0, 0.0});
 
     for (int n = 0; n < cards; ++n) {
-        const int position = n + 1; // the card dealt now
         if (progress)
-            progress(position);
-        const std::vector<CompositionRanks::Digits> targets = m_ranks.level(n + 1);
-        std::fill_n(next.begin(), targets.size() * block, 0.0);
-        const double left0 = double(cards - n);
-        std::vector<std::vector<std::array<double, 2>>> meets(std::size_t(threads),
-            std::vector<std::array<double, 2>>(std::size_t(m_span) + 1, {0.0, 0.0}));
-
-        // Each thread gathers into its own targets from the counts one card short.
-        const auto work = [&](std::size_t from, std::size_t to, std::vector<std::array<double, 2>> &meet) {
-            std::array<std::uint32_t, 16> source{};
-            for (std::size_t t = from; t < to; ++t) {
-                const CompositionRanks::Digits &k = targets[t];
-                double *g = next.data() + t * block;
-                m_ranks.ranksOneShort(k, n + 1, source);
-                for (int v = 0; v < values; ++v) {
-                    const int kv = k[std::size_t(v)];
-                    if (kv == 0)
-                        continue;
-                    // This card was the kv-th of its value; before it, count - (kv - 1) were left.
-                    const double p = double(counts[std::size_t(v)] - (kv - 1)) / left0;
-                    const double *f = current.data() + std::size_t(source[std::size_t(v)]) * block;
-                    for (const auto &[from2, to2] : nearer) {
-                        g[to2] += p * f[from2];
-                        g[to2 + 1] += p * f[from2 + 1];
-                    }
-                    for (const auto &[from2, to2] : jumps[std::size_t(v)]) {
-                        double *onto = to2 == Meets ? meet[std::size_t(v) + 1].data() : g + to2;
-                        onto[0] += p * f[from2];
-                        onto[1] += p * f[from2 + 1];
-                    }
-                }
-            }
-        };
-        std::vector<std::thread> pool;
-        const std::size_t share = (targets.size() + std::size_t(threads) - 1) / std::size_t(threads);
-        for (int i = 1; i < threads; ++i) {
-            const std::size_t from = std::min(targets.size(), share * std::size_t(i));
-            const std::size_t to = std::min(targets.size(), from + share);
-            pool.emplace_back(work, from, to, std::ref(meets[std::size_t(i)]));
-        }
-        work(0, std::min(targets.size(), share), meets[0]);
-        for (std::thread &t : pool)
-            t.join();
-        // A jump by v from this card lands on position + v.
-        for (const auto &meet : meets) {
-            for (int v = 1; v <= m_span; ++v) {
-                m_meetAt[std::size_t(position + v)][0] += meet[std::size_t(v)][0];
-                m_meetAt[std::size_t(position + v)][1] += meet[std::size_t(v)][1];
-            }
-        }
+            progress(n + 1);
+        const Level level{n, m_ranks.level(n + 1), moves, current.data(), next.data()};
+        std::fill_n(next.begin(), level.targets.size() * block, 0.0);
+        dealCard(level, threads);
         current.swap(next);
     }
 }
@@ -155,9 +172,7 @@ DeckOdds::Figures DeckOdds::at(int length) const
         first += m_meetAt[std::size_t(position)][1];
     }
     // Walks whose start lies beyond the row end together, off it.
-    const int s = m_starts;
-    const int unlanded = length < s ? s - length : 0;
+    const int unlanded = length < m_starts ? m_starts - length : 0;
     all += unlanded * (unlanded - 1) / 2.0;
-    const double S = s;
-    return {length, (1 + first) / S, (S + 2 * all) / (S * S)};
+    return {length, Chances::pFirst(first, m_starts), Chances::pTwo(all, m_starts)};
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // p_first and p_two exactly for a deck dealt without replacement. The cards are dealt in
@@ -43,6 +44,29 @@ public:
     Figures at(int length) const;
 
 private:
+    // Pair moves as (from, to) block offsets; a jump that meets the other walk has no target.
+    struct Moves
+    {
+        static constexpr std::size_t Meets = ~std::size_t(0);
+        std::vector<std::pair<std::size_t, std::size_t>> nearer;
+        std::vector<std::vector<std::pair<std::size_t, std::size_t>>> jumps; // by value - 1
+    };
+    // Pairs meeting by the jump that brings them together, for the two sums.
+    using MeetRing = std::vector<std::array<double, 2>>;
+    // One card dealt: from the compositions of n cards to those of n + 1.
+    struct Level
+    {
+        int n;
+        std::vector<CompositionRanks::Digits> targets;
+        const Moves &moves;
+        const double *current;
+        double *next;
+    };
+
+    Moves moves() const;
+    void gather(const Level &level, std::size_t from, std::size_t to, MeetRing &meet) const;
+    void dealCard(const Level &level, int threads);
+
     CompositionRanks m_ranks;
     int m_starts;
     int m_span;   // next-landing offsets 0..span-1

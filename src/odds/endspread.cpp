@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "endspread.h"
 
+#include "chances.h"
+
 #include <bit>
-#include <limits>
 
 EndSpread::EndSpread(const RowRule &rule)
     : m_values(rule.values())
@@ -59,11 +60,7 @@ bool EndSpread::grow()
         m_next[shifted | 1] += m_landed[s];
         m_next[start ? shifted | 1 : shifted] += m_stay[s];
     }
-    // Chances too small for a double's normal range change no figure, only slow it.
-    for (double &p : m_next) {
-        if (p < std::numeric_limits<double>::min())
-            p = 0;
-    }
+    Chances::flushTiny(m_next);
     const bool kept = m_next == m_states;
     m_states.swap(m_next);
     return kept;

@@ -2,24 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kruskalodds.h"
 
+#include "chances.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <stdexcept>
 
 namespace {
-
-// Chances too small for a double's normal range change no figure, only slow it down.
-void flushTiny(std::vector<double> &values)
-{
-    for (double &p : values) {
-        if (p < std::numeric_limits<double>::min())
-            p = 0;
-    }
-}
 
 // A ring of pending meetings as it stood before a step (at most M + 1 slots).
 using RingCopy = std::array<double, RowRule::MaxValue + 1>;
@@ -43,17 +35,10 @@ bool sameRing(const RingCopy &before, std::size_t from, const std::vector<double
     return true;
 }
 
-RowRule checkedDice(int sides)
-{
-    if (sides < KruskalOdds::MinSides || sides > KruskalOdds::MaxSides)
-        throw std::invalid_argument("sides out of range");
-    return RowRule::dice(sides);
-}
-
 } // namespace
 
 KruskalOdds::KruskalOdds(int sides)
-    : KruskalOdds(checkedDice(sides))
+    : KruskalOdds(RowRule::dice(sides))
 {
 }
 
@@ -102,7 +87,6 @@ void KruskalOdds::forEachLive(const std::vector<std::uint64_t> &live, Visit visi
 Odds KruskalOdds::current() const
 {
     const int k = m_rule.starts();
-    const double K = k;
     // Walks that never landed all end together, off the row.
     const int unlanded = m_positions < k ? k - m_positions : 0;
 
@@ -119,16 +103,16 @@ Odds KruskalOdds::current() const
     Odds odds;
     odds.length = m_positions + m_rule.lengthOffset();
     odds.pAll = unlanded == k ? 1.0 : m_allMet;
-    odds.pTwo = (K + 2 * pairsSame) / (K * K);
+    odds.pTwo = Chances::pTwo(pairsSame, k);
     odds.ends = ends;
-    odds.pFirst = (1 + firstSame) / K;
+    odds.pFirst = Chances::pFirst(firstSame, k);
     if (m_spread)
         odds.spread = m_spread->spread();
     return odds;
 }
 
 // Rings are laid out by the length as the user counts it, so that sums over a ring add
-// in the same order for a chain of dice as they always have, to the last bit.
+// in one order for a chain of dice, however its row is numbered.
 std::size_t KruskalOdds::ringSlot(int position, std::size_t size) const
 {
     return std::size_t(position + m_rule.lengthOffset()) % size;
@@ -168,8 +152,8 @@ bool KruskalOdds::growPairs(Pairs &pairs, int position) const
             }
         }
     }
-    flushTiny(next);
-    flushTiny(pairs.meet);
+    Chances::flushTiny(next);
+    Chances::flushTiny(pairs.meet);
     const bool kept = next == pairs.offsets && met == pairs.met
         && sameRing(meet, slot(position), pairs.meet);
     pairs.offsets.swap(next);
@@ -209,24 +193,14 @@ bool KruskalOdds::onlyTinyLeft(const std::vector<double> &masks, const std::vect
     return apart < below;
 }
 
-void KruskalOdds::grow()
+// The walks on this position jump on together by its value: to a free offset, or onto
+// walks already heading there. Fills the next masks; every target gathers in the same
+// order, whether or not the live sets are marked as they go.
+void KruskalOdds::jumpWalks(int position)
 {
-    const int position = m_positions + 1; // the position revealed now
-    if (m_converged) {
-        m_positions = position;
-        return;
-    }
     const std::vector<double> &share = m_rule.probabilities();
     const int values = m_rule.values();
     const auto slot = [this](int q) { return ringSlot(q, m_allMeet.size()); };
-    const RingCopy allMeet = copyRing(m_allMeet), extraWalks = copyRing(m_extraWalks);
-    const double allMet = m_allMet;
-
-    // Walks landing on this position now meet for good.
-    m_allMet += m_allMeet[slot(position)];
-    m_allMeet[slot(position)] = 0;
-    m_extraWalks[slot(position)] = 0;
-
     std::vector<double> &masks = m_nextMasks;
     std::vector<std::uint64_t> &live = m_nextLive;
     // While most sets are live, marking each target costs more than finding them after.
@@ -237,10 +211,6 @@ void KruskalOdds::grow()
     const auto mark = [&](std::size_t target) {
         if (!dense)
             live[target / 64] |= std::uint64_t(1) << (target % 64);
-    };
-    const auto add = [&](std::size_t target, double q) {
-        masks[target] += q;
-        mark(target);
     };
     const std::size_t full = (std::size_t(1) << values) - 1; // the offsets a jump can reach
     // The pending meetings where a jump by j + 1 lands, gathered here in their order.
@@ -255,16 +225,16 @@ void KruskalOdds::grow()
             return;
         const std::size_t rest = mask >> 1;
         if (!(mask & 1)) {
-            add(rest, p);
+            masks[rest] += p;
+            mark(rest);
             return;
         }
-        // The walks on this position jump on together by its value: to a free offset,
-        // or onto walks already heading there (each target gathers in the same order).
-        const std::size_t free = ~rest & full;
-        for (std::size_t bits = free; bits != 0; bits &= bits - 1) {
+        for (std::size_t bits = ~rest & full; bits != 0; bits &= bits - 1) {
             const int j = std::countr_zero(bits);
-            if (share[std::size_t(j)] != 0)
-                add(rest | (std::size_t(1) << j), p * share[std::size_t(j)]);
+            if (share[std::size_t(j)] != 0) {
+                masks[rest | (std::size_t(1) << j)] += p * share[std::size_t(j)];
+                mark(rest | (std::size_t(1) << j));
+            }
         }
         // Gathered in a register, in the same order: one store instead of a chain of them.
         double onto = masks[rest];
@@ -295,16 +265,40 @@ void KruskalOdds::grow()
                 live[mask / 64] |= std::uint64_t(1) << (mask % 64);
         }
     }
-    // Chances too small for a double's normal range change no figure, only slow it down.
-    bool masksKept = live == m_live;
-    forEachLive(live, [&](std::size_t mask) {
-        double &p = masks[mask];
-        if (p < std::numeric_limits<double>::min())
-            p = 0;
-        masksKept = masksKept && p == m_masks[mask];
+}
+
+// Flushes the tiny chances among the next masks; true if they equal the current ones.
+bool KruskalOdds::flushNextMasks()
+{
+    bool kept = m_nextLive == m_live;
+    forEachLive(m_nextLive, [&](std::size_t mask) {
+        double &p = m_nextMasks[mask];
+        p = Chances::flushedTiny(p);
+        kept = kept && p == m_masks[mask];
     });
-    flushTiny(m_allMeet);
-    flushTiny(m_extraWalks);
+    return kept;
+}
+
+void KruskalOdds::grow()
+{
+    const int position = m_positions + 1; // the position revealed now
+    if (m_converged) {
+        m_positions = position;
+        return;
+    }
+    const auto slot = [this](int q) { return ringSlot(q, m_allMeet.size()); };
+    const RingCopy allMeet = copyRing(m_allMeet), extraWalks = copyRing(m_extraWalks);
+    const double allMet = m_allMet;
+
+    // Walks landing on this position now meet for good.
+    m_allMet += m_allMeet[slot(position)];
+    m_allMeet[slot(position)] = 0;
+    m_extraWalks[slot(position)] = 0;
+
+    jumpWalks(position);
+    const bool masksKept = flushNextMasks();
+    Chances::flushTiny(m_allMeet);
+    Chances::flushTiny(m_extraWalks);
     const double pairsMet = m_pairs.met, firstMet = m_firstPairs.met;
     const bool pairsKept = growPairs(m_pairs, position);
     const bool firstPairsKept = growPairs(m_firstPairs, position);
@@ -317,12 +311,12 @@ void KruskalOdds::grow()
         && sameRing(extraWalks, slot(position), m_extraWalks) && pairsKept && firstPairsKept
         && spreadKept;
     if (!m_converged && position > m_span && !m_spread)
-        m_converged = onlyTinyLeft(masks, live, allMet, pairsMet, firstMet);
+        m_converged = onlyTinyLeft(m_nextMasks, m_nextLive, allMet, pairsMet, firstMet);
     // The old array becomes the next one: clear just what was live in it.
     forEachLive(m_live, [&](std::size_t mask) { m_masks[mask] = 0; });
     std::fill(m_live.begin(), m_live.end(), 0);
-    m_masks.swap(masks);
-    m_live.swap(live);
+    m_masks.swap(m_nextMasks);
+    m_live.swap(m_nextLive);
     m_positions = position;
 }
 

@@ -29,10 +29,7 @@ struct Odds
 class KruskalOdds
 {
 public:
-    static constexpr int MinSides = 2;
-    static constexpr int MaxSides = 12;
-
-    // A chain of K-sided dice, starting at length 1 (die 1 alone).
+    // A chain of K-sided dice, starting at length 1 (die 1 alone). Throws RowRule::Error.
     explicit KruskalOdds(int sides);
     explicit KruskalOdds(const RowRule &rule, bool withSpread = false);
 
@@ -54,6 +51,8 @@ private:
         std::vector<double> next;    // room for the next step's offsets
     };
 
+    void jumpWalks(int position);
+    bool flushNextMasks();
     // True if the step left these pairs as they were.
     bool growPairs(Pairs &pairs, int position) const;
     std::size_t ringSlot(int position, std::size_t size) const;

@@ -101,13 +101,7 @@ void OddsSimulation::dealFrom(int decks)
 {
     if (!m_rule.isCards())
         throw std::invalid_argument("only cards are dealt from decks");
-    std::vector<int> deck;
-    for (int d = 0; d < decks; ++d) {
-        for (int rank = 1; rank <= RowRule::Ranks; ++rank)
-            for (int suit = 0; suit < 4; ++suit)
-                deck.push_back(rank <= 10 ? rank : m_rule.court());
-    }
-    dealFromCards(std::move(deck));
+    dealFromCards(RowRule::standardDeckCards(m_rule.court(), decks));
 }
 
 void OddsSimulation::dealFromCards(std::vector<int> deck)
@@ -132,64 +126,72 @@ void OddsSimulation::fillRow(std::vector<int> &row, RowSource &source)
     }
 }
 
+// Walk s first stands on position s, then jumps by the value it stands on.
+void OddsSimulation::walkRow(const std::vector<int> &row, std::vector<std::vector<int>> &landings) const
+{
+    const int positions = int(row.size()) - 1;
+    for (int s = 1; s <= int(landings.size()); ++s) {
+        std::vector<int> &walk = landings[std::size_t(s - 1)];
+        walk.clear();
+        for (int q = s; q <= positions; q += row[std::size_t(q)])
+            walk.push_back(q);
+    }
+}
+
+void OddsSimulation::tallyRow(const std::vector<std::vector<int>> &landings)
+{
+    const int k = int(landings.size());
+    const int offset = m_rule.lengthOffset();
+    std::vector<std::size_t> &reached = m_reached;
+    std::vector<int> &ends = m_ends;
+    reached.assign(landings.size(), 0);
+    ends.resize(landings.size());
+    for (int length = offset; length <= m_lastLength; ++length) {
+        const int positions = length - offset;
+        for (std::size_t s = 0; s < reached.size(); ++s) {
+            while (reached[s] < landings[s].size() && landings[s][reached[s]] <= positions)
+                ++reached[s];
+        }
+        if (length < m_firstLength)
+            continue;
+        // A walk that never landed ends off the row, with all the others like it.
+        for (std::size_t s = 0; s < ends.size(); ++s)
+            ends[s] = reached[s] ? landings[s][reached[s] - 1] : 0;
+        const double first = double(std::count(ends.begin(), ends.end(), ends[0])) / k;
+        std::sort(ends.begin(), ends.end());
+        double sameOrdered = 0;
+        int distinct = 0;
+        for (int i = 0; i < k;) {
+            int j = i;
+            while (j < k && ends[std::size_t(j)] == ends[std::size_t(i)])
+                ++j;
+            sameOrdered += double(j - i) * (j - i);
+            ++distinct;
+            i = j;
+        }
+        const double two = sameOrdered / (double(k) * k);
+        Sums &s = m_sums[std::size_t(length - m_firstLength)];
+        s.all += distinct == 1;
+        s.two += two;
+        s.twoSquared += two * two;
+        s.ends += distinct;
+        s.endsSquared += double(distinct) * distinct;
+        s.first += first;
+        s.firstSquared += first * first;
+        if (m_spread)
+            s.spread[std::size_t(distinct - 1)] += 1;
+    }
+}
+
 void OddsSimulation::run(std::int64_t trials, const std::function<void(double)> &progress)
 {
     RowSource source(m_rule, m_seed);
-    const int k = m_rule.starts();
-    const int offset = m_rule.lengthOffset();
-    const int lastPositions = m_lastLength - offset;
-    std::vector<int> row(std::size_t(lastPositions) + 1);
-    const auto walks = std::size_t(k);
-    std::vector<std::vector<int>> landings(walks);
-    std::vector<std::size_t> reached(walks);
-    std::vector<int> ends(walks);
-
+    std::vector<int> row(std::size_t(m_lastLength - m_rule.lengthOffset()) + 1);
+    std::vector<std::vector<int>> landings(std::size_t(m_rule.starts()));
     for (std::int64_t t = 0; t < trials; ++t) {
         fillRow(row, source);
-        // Walk s first stands on position s, then jumps by the value it stands on.
-        for (int s = 1; s <= k; ++s) {
-            std::vector<int> &walk = landings[std::size_t(s - 1)];
-            walk.clear();
-            for (int q = s; q <= lastPositions; q += row[std::size_t(q)])
-                walk.push_back(q);
-            reached[std::size_t(s - 1)] = 0;
-        }
-        for (int length = offset; length <= m_lastLength; ++length) {
-            const int positions = length - offset;
-            for (std::size_t s = 0; s < walks; ++s) {
-                while (reached[s] < landings[s].size() && landings[s][reached[s]] <= positions)
-                    ++reached[s];
-            }
-            if (length < m_firstLength)
-                continue;
-            // A walk that never landed ends off the row, with all the others like it.
-            for (std::size_t s = 0; s < walks; ++s)
-                ends[s] = reached[s] ? landings[s][reached[s] - 1] : 0;
-            const int firstEnd = ends[0];
-            const double first = double(std::count(ends.begin(), ends.end(), firstEnd)) / k;
-            std::sort(ends.begin(), ends.end());
-            double sameOrdered = 0;
-            int distinct = 0;
-            for (int i = 0; i < k;) {
-                int j = i;
-                while (j < k && ends[std::size_t(j)] == ends[std::size_t(i)])
-                    ++j;
-                sameOrdered += double(j - i) * (j - i);
-                ++distinct;
-                i = j;
-            }
-            const double two = sameOrdered / (double(k) * k);
-            Sums &s = m_sums[std::size_t(length - m_firstLength)];
-            s.all += distinct == 1;
-            s.two += two;
-            s.twoSquared += two * two;
-            s.ends += distinct;
-            s.endsSquared += double(distinct) * distinct;
-            s.first += first;
-            s.firstSquared += first * first;
-            if (m_spread)
-                s.spread[std::size_t(distinct - 1)] += 1;
-        }
+        walkRow(row, landings);
+        tallyRow(landings);
         ++m_trials;
         if (progress && (t & 255) == 0)
             progress(double(t) / double(trials));

@@ -30,8 +30,6 @@ struct SimulatedOdds
 class OddsSimulation
 {
 public:
-    static constexpr int CardsPerDeck = 52;
-
     OddsSimulation(int sides, int firstLength, int lastLength, std::uint32_t seed);
     OddsSimulation(const RowRule &rule, int firstLength, int lastLength, std::uint32_t seed,
                    bool withSpread = false);
@@ -55,6 +53,10 @@ private:
     };
 
     void fillRow(std::vector<int> &row, class RowSource &source);
+    // Each walk's landings over the whole row; the row's position 0 is not a position.
+    void walkRow(const std::vector<int> &row, std::vector<std::vector<int>> &landings) const;
+    // One row's walks, read at every length of the range.
+    void tallyRow(const std::vector<std::vector<int>> &landings);
 
     RowRule m_rule;
     int m_firstLength;
@@ -64,4 +66,6 @@ private:
     std::vector<int> m_deck; // empty: values drawn one by one
     std::int64_t m_trials = 0;
     std::vector<Sums> m_sums; // by length - firstLength
+    std::vector<std::size_t> m_reached; // tallyRow's own: landings reached by each walk
+    std::vector<int> m_ends;
 };

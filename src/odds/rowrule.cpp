@@ -4,14 +4,30 @@
 
 #include <cmath>
 #include <sstream>
-#include <stdexcept>
+
+namespace {
+
+void checkCourt(int court)
+{
+    if (court < 1 || court > RowRule::CardValues)
+        throw RowRule::Error(RowRule::Error::Problem::Court, "court value out of range", court);
+}
+
+} // namespace
+
+RowRule::Error::Error(Problem problem, const std::string &what, int value)
+    : std::invalid_argument(what)
+    , m_problem(problem)
+    , m_value(value)
+{
+}
 
 RowRule RowRule::dice(int sides)
 {
-    if (sides < 2 || sides > MaxValue)
-        throw std::invalid_argument("sides out of range");
+    if (sides < MinSides || sides > MaxSides)
+        throw Error(Error::Problem::Sides, "sides out of range", sides);
     RowRule rule;
-    // The same share for every face as the exact odds always used, to the last bit.
+    // Every face the same share, 1/K to the last bit.
     rule.m_probabilities.assign(std::size_t(sides), 1.0 / sides);
     rule.m_starts = sides;
     rule.m_lengthOffset = 1;
@@ -19,17 +35,32 @@ RowRule RowRule::dice(int sides)
     return rule;
 }
 
+std::vector<int> RowRule::standardDeckCards(int court, int decks)
+{
+    checkCourt(court);
+    std::vector<int> cards;
+    for (int d = 0; d < decks; ++d) {
+        for (int rank = 1; rank <= Ranks; ++rank) {
+            for (int suit = 0; suit < Suits; ++suit)
+                cards.push_back(rank <= CardValues ? rank : court);
+        }
+    }
+    return cards;
+}
+
+std::vector<int> RowRule::standardDeck(int court, int decks)
+{
+    std::vector<int> counts(CardValues, 0);
+    for (int value : standardDeckCards(court, decks))
+        ++counts[std::size_t(value - 1)];
+    return counts;
+}
+
 RowRule RowRule::cards(int court)
 {
-    if (court < 1 || court > 10)
-        throw std::invalid_argument("court value out of range");
-    std::vector<double> counts(10, 0.0);
-    for (int value = 1; value <= 10; ++value)
-        counts[std::size_t(value - 1)] += 1; // A, 2..10
-    counts[std::size_t(court - 1)] += 3; // J, Q, K
     RowRule rule;
-    for (double count : counts)
-        rule.m_probabilities.push_back(count / Ranks);
+    for (int count : standardDeck(court))
+        rule.m_probabilities.push_back(double(count / Suits) / Ranks);
     rule.m_starts = SecretNumbers;
     rule.m_court = court;
     return rule;
@@ -46,17 +77,18 @@ RowRule RowRule::deckCards(const std::vector<int> &counts, int court, int starts
 RowRule RowRule::weighted(const std::vector<double> &weights, int starts)
 {
     if (weights.empty() || int(weights.size()) > MaxValue)
-        throw std::invalid_argument("--weights takes 1 to 16 weights");
+        throw Error(Error::Problem::WeightCount, "a rule takes 1 to " + std::to_string(MaxValue) + " values",
+                    int(weights.size()));
     double total = 0;
     for (double w : weights) {
         if (!std::isfinite(w) || w < 0)
-            throw std::invalid_argument("--weights must be numbers of 0 or more");
+            throw Error(Error::Problem::NegativeWeight, "a value's weight is below 0 or not finite");
         total += w;
     }
     if (!(total > 0) || !std::isfinite(total))
-        throw std::invalid_argument("--weights needs at least one weight above 0");
+        throw Error(Error::Problem::NoWeight, "the weights add up to no finite total above 0");
     if (starts < 2 || starts > MaxStarts)
-        throw std::invalid_argument("--starts must lie in 2..16");
+        throw Error(Error::Problem::Starts, "a rule takes 2 to " + std::to_string(MaxStarts) + " starts", starts);
     RowRule rule;
     for (double w : weights)
         rule.m_probabilities.push_back(w / total);

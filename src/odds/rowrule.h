@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,43 @@ class RowRule
 public:
     static constexpr int MaxValue = 16;
     static constexpr int MaxStarts = 16;
+    static constexpr int MinSides = 2;
+    static constexpr int MaxSides = 12;
     static constexpr int Ranks = 13;
+    static constexpr int Suits = 4;
+    static constexpr int CardsPerDeck = Ranks * Suits;
+    static constexpr int CardValues = 10; // A = 1, 2..10; the court cards take one of them
     static constexpr int SecretNumbers = 10;
 
-    // K-sided dice, each face 1/K.
+    // What is wrong with a rule asked for; what() says it in the rule's own terms.
+    class Error : public std::invalid_argument
+    {
+    public:
+        enum class Problem { Sides, Court, WeightCount, NegativeWeight, NoWeight, Starts };
+
+        // `value`: the number out of range (sides, court, values or starts), else 0.
+        Error(Problem problem, const std::string &what, int value = 0);
+        Problem problem() const { return m_problem; }
+        int value() const { return m_value; }
+
+    private:
+        Problem m_problem;
+        int m_value;
+    };
+
+    // K-sided dice, each face 1/K, K in MinSides..MaxSides. Throws Error.
     static RowRule dice(int sides);
     // A deck's thirteen ranks, each 1/13: A = 1, 2..10, J, Q, K worth `court` each.
     static RowRule cards(int court);
+    // The cards of `decks` standard decks by value, rank by rank (A, 2..10, J, Q, K),
+    // each rank's suits together, the court cards worth `court`.
+    static std::vector<int> standardDeckCards(int court, int decks = 1);
+    // The same decks as counts by value (index v - 1).
+    static std::vector<int> standardDeck(int court, int decks = 1);
     // Cards drawn one by one from a deck of these counts (`counts[v - 1]` of value v),
     // with `starts` secret numbers: the deck's own odds with replacement.
     static RowRule deckCards(const std::vector<int> &counts, int court, int starts);
-    // Values 1..M with these relative weights. Throws std::invalid_argument.
+    // Values 1..M with these relative weights, M up to MaxValue. Throws Error.
     static RowRule weighted(const std::vector<double> &weights, int starts);
 
     // The chance of value v at index v - 1.

@@ -111,6 +111,18 @@ bad "two decks exactly" --cards --deck 2 --exact
 bad "exact with nothing to deal" --cards --exact
 bad "a deck of no cards" --deck-cards 'A,Z'
 bad "a deck smaller than its starts" --deck-cards 'A 2 3'
+# Rules the options leave to the engine: its refusal reaches the top of the program,
+# which says it in the options' words.
+engine_refuses() { # message, then arguments
+    local message=$1
+    shift
+    bad "the engine refuses $*" "$@"
+    check "the engine refuses $*: says so" grep -qxF "tolvane-odds: $message (see --help)" "$work/stderr"
+}
+engine_refuses "--weights needs at least one weight above 0" --weights 0,0,0
+engine_refuses "--weights needs at least one weight above 0" --weights 1e308,1e308
+engine_refuses "--weights needs at least one weight above 0" --weights 1e308,1e308 --chain 12
+engine_refuses "--weights takes at most 16 weights, not 17" --weights "$(printf '1,%.0s' {1..16})1"
 check "two decks exactly: says why" grep -q 'would need about [0-9]* GB .* use --simulate' <<<"$("$tool" --cards --deck 2 --exact 2>&1)"
 bad "plot into a missing folder" --plot "$work/missing/odds.png"
 check "no file left behind" test ! -e "$work/missing"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "kruskalodds.h"
-#include "rowrule.h"
+#include "odds/kruskalodds.h"
+#include "odds/rowrule.h"
 
 #include <QSaveFile>
 #include <QString>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddsreport.h"
 
+#include "tabletext.h"
+
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -14,11 +16,6 @@ std::string format(const char *pattern, double a, double b = 0, double c = 0)
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, pattern, a, b, c);
     return buffer;
-}
-
-std::string percent(double p)
-{
-    return format("%6.2f%%", 100 * p);
 }
 
 std::string full(double v)
@@ -72,10 +69,8 @@ constexpr std::size_t MeanEstimateWidth = 26;
 OddsReport::OddsReport(std::ostream &out, const Layout &layout)
     : m_out(out)
     , m_layout(layout)
-    , m_lengthWidth(int(std::to_string(layout.lastLength).size()))
+    , m_lengthWidth(TableText::lengthWidth(layout.lastLength))
 {
-    if (m_lengthWidth < 6)
-        m_lengthWidth = 6;
 }
 
 void OddsReport::header()
@@ -131,7 +126,7 @@ void OddsReport::row(const Odds &exact, const SimulatedOdds *simulated)
                 m_out << ',' << full(f.estimate->value) << ',' << full(f.estimate->low) << ','
                       << full(f.estimate->high);
         };
-        // Today's columns first: the three exact figures, then their estimates.
+        // The first three exact figures, then their estimates; p_first and the spread after.
         for (std::size_t i = 0; i < 3; ++i)
             m_out << ',' << full(columns[i].exact);
         for (std::size_t i = 0; i < 3; ++i) {
@@ -145,12 +140,12 @@ void OddsReport::row(const Odds &exact, const SimulatedOdds *simulated)
     }
     m_out << std::string(std::size_t(m_lengthWidth) - length.size(), ' ') << length;
     for (const Figure &f : columns) {
-        m_out << "  " << (f.isShare ? percent(f.exact) : format("%7.4f", f.exact));
+        m_out << "  " << (f.isShare ? TableText::percent(f.exact) : format("%7.4f", f.exact));
         if (!f.estimate)
             continue;
         const Estimate &e = *f.estimate;
         if (f.isShare)
-            m_out << "  " << percent(e.value) << format(" [%6.2f, %6.2f]", 100 * e.low, 100 * e.high);
+            m_out << "  " << TableText::percent(e.value) << format(" [%6.2f, %6.2f]", 100 * e.low, 100 * e.high);
         else
             m_out << "  " << format("%7.4f", e.value) << format(" [%7.4f, %7.4f]", e.low, e.high);
     }

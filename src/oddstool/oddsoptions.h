@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "rowrule.h"
+#include "odds/rowrule.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,6 +41,7 @@ struct OddsOptions
     bool help = false;
     bool version = false;
 
+    // Throws RowRule::Error; ruleError() says it as this tool's one line.
     RowRule rule() const;
     // The cards of the deck dealt, by value (index v - 1); empty when none is dealt.
     std::vector<int> deckCounts() const;
@@ -56,3 +57,6 @@ struct ParsedOptions
 ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments);
 
 std::string oddsUsage();
+
+// A rule the engine refused, in the words of the options that asked for it.
+std::string ruleError(const RowRule::Error &error);

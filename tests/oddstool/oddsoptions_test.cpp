@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "odds/oddsoptions.h"
+#include "oddstool/oddsoptions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,23 @@
 #include <vector>
 
 using Args = std::vector<std::string>;
+
+namespace {
+
+// The one line the tool says for a command line: the options' own, or the rule's.
+std::string toolError(const ParsedOptions &p)
+{
+    if (!p.error.empty())
+        return p.error;
+    try {
+        p.options.rule();
+    } catch (const RowRule::Error &e) {
+        return ruleError(e);
+    }
+    return {};
+}
+
+} // namespace
 
 TEST(OddsOptions, DefaultsToTheTableForDice)
 {
@@ -143,8 +160,8 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--deck-cards", "A 2 3 4", "--starts", "3", "--length", "5"}, "--length must lie in 1..4, not 5"},
     };
     for (const Case &c : cases) {
-        const ParsedOptions p = parseOddsOptions(c.args);
-        EXPECT_EQ(p.error, c.error) << c.args[0];
-        EXPECT_EQ(p.error.find('\n'), std::string::npos);
+        const std::string error = toolError(parseOddsOptions(c.args));
+        EXPECT_EQ(error, c.error) << c.args[0];
+        EXPECT_EQ(error.find('\n'), std::string::npos);
     }
 }

@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chain/dieroller.h"
+#include "chainreport.h"
+#include "deckreport.h"
+#include "odds/chaincheck.h"
+#include "odds/deckodds.h"
+#include "odds/kruskalodds.h"
+#include "odds/oddssimulation.h"
+#include "oddsoptions.h"
+#include "oddsplot.h"
+#include "oddsreport.h"
+#include "progressmeter.h"
+#include "rowvalues.h"
+#include "toolexit.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+using ToolExit::fail;
+using ToolExit::finishOutput;
+
+namespace {
+
+void quietQt(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "tolvane-odds: " << message.toStdString() << '\n';
+}
+
+std::string simulatedWhat(const OddsOptions &o, const RowRule &rule)
+{
+    const std::string trials = std::to_string(o.trials);
+    if (!o.deckValues.empty())
+        return "dealt " + trials + " shuffles of the " + std::to_string(o.deckValues.size())
+            + " cards given; the exact values beside them are for cards drawn from them with replacement";
+    if (o.decks > 0)
+        return "dealt " + trials + " shuffles of " + std::to_string(o.decks)
+            + (o.decks == 1 ? " deck" : " decks")
+            + "; the exact values beside them are for cards drawn with replacement";
+    if (rule.isDice())
+        return "simulated " + trials + " chains";
+    return "simulated " + trials + " rows";
+}
+
+// A dealt deck's p_first and p_two exactly, beside the same row drawn with replacement.
+int dealExactly(const OddsOptions &o, const RowRule &rule)
+{
+    DeckOdds deck(o.deckCounts(), rule.starts());
+    if (deck.estimatedBytes() > DeckOdds::MemoryLimitBytes) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "--exact would need about %.0f GB for this deck (%.3g ways to have dealt part of it), "
+                      "more than its %.0f GB: use --simulate",
+                      deck.estimatedBytes() / 1e9, deck.compositions(), DeckOdds::MemoryLimitBytes / 1e9);
+        return fail(line);
+    }
+    {
+        ProgressMeter meter("dealing");
+        const std::string of = " of " + std::to_string(deck.cards());
+        deck.run([&](int position) { meter.update("card " + std::to_string(position) + of); });
+    }
+    KruskalOdds drawn(rule);
+    DeckReport report(std::cout, o.csv, o.lastLength);
+    report.header();
+    forEachLength(drawn, o.firstLength, o.lastLength, o.lengthStep, [&](const Odds &odds) {
+        report.row(deck.at(odds.length), odds);
+        return true;
+    });
+    report.footer(deck.cards(), rule.starts());
+    return finishOutput();
+}
+
+// Opens the chart's file before the work starts, so that a path that cannot be written
+// fails at once.
+int openPlot(const OddsOptions &o, const RowRule &rule, std::optional<OddsPlot> &plot,
+             std::unique_ptr<QGuiApplication> &gui, char *argv0)
+{
+    if (o.plotFile.empty())
+        return ToolExit::Success;
+    plot.emplace(rule, o.firstLength, o.lastLength);
+    QString error;
+    if (!plot->open(QString::fromStdString(o.plotFile), &error))
+        return fail("cannot write " + o.plotFile + ": " + error.toStdString());
+    // Drawing text needs a GUI application, though never a window; what the
+    // platform says about the desktop session is no concern of this tool.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQt);
+    static int guiArgc = 1;
+    static char *guiArgv[] = {argv0, nullptr};
+    gui = std::make_unique<QGuiApplication>(guiArgc, guiArgv);
+    return ToolExit::Success;
+}
+
+std::optional<OddsSimulation> simulate(const OddsOptions &o, const RowRule &rule, std::uint32_t seed)
+{
+    std::optional<OddsSimulation> simulation;
+    if (o.trials == 0)
+        return simulation;
+    simulation.emplace(rule, o.firstLength, o.lastLength, seed, o.spread);
+    if (!o.deckValues.empty())
+        simulation->dealFromCards(o.deckValues);
+    else if (o.decks > 0)
+        simulation->dealFrom(o.decks);
+    ProgressMeter meter(o.decks > 0 ? "shuffling" : "simulating");
+    simulation->run(o.trials, [&meter](double done) { meter.update(done); });
+    return simulation;
+}
+
+// The table of exact odds, each row with its estimate when there is a simulation.
+void printTable(const OddsOptions &o, const RowRule &rule, const std::optional<OddsSimulation> &simulation,
+                std::optional<OddsPlot> &plot)
+{
+    OddsReport::Layout layout;
+    layout.csv = o.csv;
+    layout.simulated = simulation.has_value();
+    layout.lastLength = o.lastLength;
+    layout.spreadStarts = o.spread ? rule.starts() : 0;
+    if (o.decks > 0)
+        layout.estimateTitle = "dealt (95 %)";
+    OddsReport report(std::cout, layout);
+    report.header();
+    KruskalOdds odds(rule, o.spread);
+    ProgressMeter meter("computing");
+    const auto row = [&](const Odds &exact) {
+        meter.finish();
+        if (simulation) {
+            const SimulatedOdds estimate = simulation->at(exact.length);
+            report.row(exact, &estimate);
+        } else {
+            report.row(exact);
+        }
+        if (plot)
+            plot->add(exact);
+        ToolExit::noteOutputError();
+        return std::cout.good();
+    };
+    forEachLength(odds, o.firstLength, o.lastLength, o.lengthStep, row,
+                  [&meter](double done) { meter.update(done); });
+}
+
+int run(const OddsOptions &o, char *argv0)
+{
+    const RowRule rule = o.rule();
+    if (o.chain) {
+        const ChainCheck check(rule, RowValues::parse(*o.chain, rule));
+        ChainReport(check).print(std::cout);
+        return finishOutput();
+    }
+    if (o.exact)
+        return dealExactly(o, rule);
+
+    std::unique_ptr<QGuiApplication> gui;
+    std::optional<OddsPlot> plot;
+    if (const int status = openPlot(o, rule, plot, gui, argv0))
+        return status;
+    const std::uint32_t seed = o.seed.value_or(DieRoller::clockSeed());
+    const std::optional<OddsSimulation> simulation = simulate(o, rule, seed);
+    printTable(o, rule, simulation, plot);
+    if (simulation && !o.csv)
+        std::cout << simulatedWhat(o, rule) << ", seed " << seed << '\n';
+    if (const int status = finishOutput())
+        return status;
+    QString error;
+    if (plot && !plot->save(&error))
+        return fail("cannot write " + o.plotFile + ": " + error.toStdString());
+    return ToolExit::Success;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::ios::sync_with_stdio(false);
+    try {
+        const ParsedOptions parsed = parseOddsOptions({argv + 1, argv + argc});
+        if (!parsed.error.empty())
+            return fail(parsed.error + " (see --help)");
+        if (parsed.options.help)
+            std::cout << oddsUsage();
+        else if (parsed.options.version)
+            std::cout << "tolvane-odds " TOLVANE_VERSION "\n";
+        else
+            return run(parsed.options, argv[0]);
+        return finishOutput();
+    } catch (const RowRule::Error &bad) {
+        return fail(ruleError(bad) + " (see --help)");
+    } catch (const std::invalid_argument &bad) {
+        // A chain's values, read by the tool's own words.
+        return fail(bad.what() + std::string(" (see --help)"));
+    } catch (const std::exception &bad) {
+        // Past the option checks: the engine's own word, or the output's failure.
+        return ToolExit::outputFailed() ? finishOutput() : fail(bad.what());
+    }
+}

@@ -1,0 +1,475 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oddsoptions.h"
+
+#include "rowvalues.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+struct BadOption : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+template<class T>
+T number(const std::string &text, const std::string &option, T low, T high)
+{
+    T value{};
+    const char *end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec == std::errc::invalid_argument || ptr != end)
+        throw BadOption(option + " wants a whole number, not '" + text + "'");
+    if (ec == std::errc::result_out_of_range || value < low || value > high)
+        throw BadOption(option + " must lie in " + std::to_string(low) + ".." + std::to_string(high)
+                        + ", not " + text);
+    return value;
+}
+
+bool endsWith(std::string text, const std::string &suffix)
+{
+    for (char &c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The weights as numbers of 0 or more; how many and their total are the rule's to judge.
+std::vector<double> weightList(const std::string &text)
+{
+    std::vector<double> weights;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', from);
+        const std::string item = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        double w = 0;
+        const auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), w);
+        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size() || !std::isfinite(w))
+            throw BadOption("--weights wants numbers separated by commas, not '" + item + "'");
+        if (w < 0)
+            throw BadOption("--weights must be 0 or more, not " + item);
+        weights.push_back(w);
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    return weights;
+}
+
+// --length N or --length A..B, within 1..most.
+void readLength(const std::string &value, int most, OddsOptions &o)
+{
+    const auto dots = value.find("..");
+    o.lengthStep = 1;
+    if (dots == std::string::npos) {
+        o.firstLength = o.lastLength = number(value, "--length", 1, most);
+        return;
+    }
+    o.firstLength = number(value.substr(0, dots), "--length", 1, most);
+    o.lastLength = number(value.substr(dots + 2), "--length", 1, most);
+    if (o.firstLength > o.lastLength)
+        throw BadOption("--length " + value + " runs backwards");
+}
+
+void readDeckCards(const std::string &value, OddsOptions &o)
+{
+    try {
+        o.deckValues = RowValues::parse(value, RowRule::cards(o.court), "--deck-cards");
+    } catch (const std::invalid_argument &bad) {
+        throw BadOption(bad.what());
+    }
+    const int most = RowRule::CardsPerDeck * OddsOptions::MaxDecks;
+    if (int(o.deckValues.size()) > most)
+        throw BadOption("--deck-cards holds at most " + std::to_string(most) + " cards, not "
+                        + std::to_string(o.deckValues.size()));
+}
+
+enum class Group { Rows, Figures, Simulation, Chain, Program };
+
+// One option: how it reads on the command line, in --help, and into the options.
+struct OptionSpec
+{
+    const char *names; // "h,help": one letter for a short name
+    const char *valueName; // nullptr: a switch
+    const char *help; // lines as --help shows them
+    Group group;
+    void (*check)(const std::string &value, OddsOptions &o); // nullptr: another way to write the one above, in --help only
+};
+
+// In --help's order; values are read in this order too, so a check may use the ones above it.
+const OptionSpec Options[] = {
+    {"sides", "K", "faces of a die, 2..12 (default 6)", Group::Rows,
+     [](const std::string &v, OddsOptions &o) { o.sides = number(v, "--sides", RowRule::MinSides, RowRule::MaxSides); }},
+    {"cards", nullptr, "cards: 10 secret numbers, 13 ranks each 1/13", Group::Rows,
+     [](const std::string &, OddsOptions &o) { o.row = OddsOptions::Row::Cards; }},
+    {"court", "V", "what J, Q and K count, 1..10 (default 5); with --cards", Group::Rows,
+     [](const std::string &v, OddsOptions &o) { o.court = number(v, "--court", 1, RowRule::CardValues); }},
+    {"weights", "W1,W2,...",
+     "values 1..M (M up to 16) with these relative weights,\nnumbers of 0 or more, at least one above 0", Group::Rows,
+     [](const std::string &v, OddsOptions &o) {
+         o.row = OddsOptions::Row::Weights;
+         o.weights = weightList(v);
+     }},
+    {"starts", "S", "starts for --weights, 2..16 (default M)", Group::Rows,
+     [](const std::string &v, OddsOptions &o) { o.starts = number(v, "--starts", 2, RowRule::MaxStarts); }},
+    {"length", "N", "one length (1..10000000): dice for a chain, cards or\npositions for a row", Group::Rows,
+     [](const std::string &v, OddsOptions &o) { readLength(v, OddsOptions::MaxLength, o); }},
+    {"length", "A..B", "every length from A to B", Group::Rows, nullptr},
+    {"spread", nullptr,
+     "also the chance of exactly j different ends, j = 1..S:\nhow badly the count fails when it fails",
+     Group::Figures, [](const std::string &, OddsOptions &o) { o.spread = true; }},
+    {"csv", nullptr,
+     "print CSV at full precision: length,p_all,p_two,ends,\np_first, then spread_1..spread_S with --spread",
+     Group::Figures, [](const std::string &, OddsOptions &o) { o.csv = true; }},
+    {"plot", "FILE", "draw p_all, p_two and p_first against the length into\nFILE (.png or .svg)", Group::Figures,
+     [](const std::string &v, OddsOptions &o) {
+         o.plotFile = v;
+         if (!endsWith(v, ".png") && !endsWith(v, ".svg"))
+             throw BadOption("--plot writes a .png or an .svg file, not '" + v + "'");
+     }},
+    {"simulate", "T",
+     "also draw T random rows and print each estimate with its\n95 % interval beside the exact value",
+     Group::Simulation,
+     [](const std::string &v, OddsOptions &o) {
+         o.trials = number<std::int64_t>(v, "--simulate", 1, OddsOptions::MaxTrials);
+     }},
+    {"deck", "D",
+     "deal the cards from D shuffled decks (1..8), without\nreplacement: a row of 52 D cards, or --length N up to\n"
+     "that. No exact method is practical here, so every figure\nis estimated from shuffles (--simulate T, default\n"
+     "200000), beside the exact value for cards drawn with\nreplacement. With --cards.",
+     Group::Simulation,
+     [](const std::string &v, OddsOptions &o) { o.decks = number(v, "--deck", 1, OddsOptions::MaxDecks); }},
+    {"deck-cards", "LIST",
+     "deal a deck holding exactly these cards: A, 2..10, J, Q,\nK separated by commas or spaces, with repeats; --starts S\n"
+     "sets the secret numbers (default 10, at most the cards)",
+     Group::Simulation,
+     [](const std::string &v, OddsOptions &o) {
+         if (o.row == OddsOptions::Row::Dice) // with --weights the row stays weighted
+             o.row = OddsOptions::Row::Cards;
+         readDeckCards(v, o);
+     }},
+    {"exact", nullptr,
+     "with --deck 1 or --deck-cards: p_first and p_two of the\ndealt deck exactly, no simulation. It needs memory by the\n"
+     "number of ways to have dealt part of the deck, and exits\nwith 2 where that would pass 8 GB (two decks would need\n"
+     "hundreds). p_all, ends and the spread of a real deck are\nnot computed exactly: their state is a thousand times\n"
+     "larger; --simulate estimates them.",
+     Group::Simulation, [](const std::string &, OddsOptions &o) { o.exact = true; }},
+    {"seed", "S", "seed for --simulate and --deck (default: from the clock)", Group::Simulation,
+     [](const std::string &v, OddsOptions &o) { o.seed = number<std::uint32_t>(v, "--seed", 0, UINT32_MAX); }},
+    {"chain", "VALUES",
+     "the values in row order: for dice die 1's own face first,\nas digits (414635...) or numbers separated by commas;\n"
+     "for cards A, 2..10, J, Q, K separated by commas or\nspaces. Prints each start's landings and end, and whether\n"
+     "all the walks meet.",
+     Group::Chain, [](const std::string &v, OddsOptions &o) { o.chain = v; }},
+    {"h,help", nullptr, "show this help and exit", Group::Program,
+     [](const std::string &, OddsOptions &o) { o.help = true; }},
+    {"version", nullptr, "show the version and exit", Group::Program,
+     [](const std::string &, OddsOptions &o) { o.version = true; }},
+};
+
+QStringList namesOf(const OptionSpec &spec)
+{
+    return QString::fromLatin1(spec.names).split(QLatin1Char(','));
+}
+
+// The options given, by their long names.
+using Given = std::set<std::string>;
+
+bool given(const Given &set, const char *name)
+{
+    return set.count(name) > 0;
+}
+
+// The rules that join several options, in the order they are checked.
+void oneRow(const Given &g)
+{
+    if (int(given(g, "sides")) + int(given(g, "cards")) + int(given(g, "weights")) > 1)
+        throw BadOption("--sides, --cards and --weights describe different rows: give one");
+}
+
+bool describesCards(const Given &g)
+{
+    return (given(g, "cards") || given(g, "deck-cards")) && !given(g, "weights");
+}
+
+void courtGoesWithCards(const Given &g)
+{
+    if (given(g, "court") && !describesCards(g))
+        throw BadOption("--court goes with --cards");
+}
+
+void startsGoWithWeights(const Given &g)
+{
+    if (given(g, "starts") && !given(g, "weights") && !given(g, "deck-cards"))
+        throw BadOption("--starts goes with --weights or --deck-cards");
+}
+
+void oneDeck(const Given &g)
+{
+    if (given(g, "deck") && given(g, "deck-cards"))
+        throw BadOption("--deck and --deck-cards are two decks: give one");
+    if (given(g, "deck") && !describesCards(g))
+        throw BadOption("--deck goes with --cards");
+}
+
+// What each of `others` adds `name` cannot take.
+void takesNone(const Given &g, const char *name, std::initializer_list<const char *> others,
+               const std::string &because)
+{
+    if (!given(g, name))
+        return;
+    for (const char *other : others) {
+        if (given(g, other))
+            throw BadOption(because + ": it takes no --" + other);
+    }
+}
+
+void exactGoesWithADeck(const Given &g)
+{
+    if (given(g, "exact") && !given(g, "deck") && !given(g, "deck-cards"))
+        throw BadOption("--exact goes with --deck or --deck-cards");
+    takesNone(g, "exact", {"simulate", "spread", "plot"}, "--exact gives p_first and p_two only");
+}
+
+void seedGoesWithShuffles(const Given &g)
+{
+    const bool shuffled = given(g, "simulate") || given(g, "deck") || given(g, "deck-cards");
+    if (given(g, "seed") && (!shuffled || given(g, "exact")))
+        throw BadOption("--seed goes with --simulate or --deck");
+}
+
+void chainAlone(const Given &g)
+{
+    takesNone(g, "chain", {"length", "spread", "deck", "deck-cards", "exact", "csv", "simulate", "plot"},
+              "--chain checks one chain");
+}
+
+void weightsNeedTwoStarts(const OddsOptions &o)
+{
+    if (o.row == OddsOptions::Row::Weights && o.weights.size() < 2 && o.starts == 0)
+        throw BadOption("--weights with one value has one start: give --starts 2 or more");
+}
+
+void deckHoldsTheStarts(const OddsOptions &o)
+{
+    const int secrets = o.starts ? o.starts : RowRule::SecretNumbers;
+    if (!o.deckValues.empty() && secrets > int(o.deckValues.size()))
+        throw BadOption("--deck-cards has " + std::to_string(o.deckValues.size()) + " cards, fewer than its "
+                        + std::to_string(secrets) + " starts: give --starts");
+}
+
+// The lengths and shuffles a row or a deck takes unless --length and --simulate say.
+void settleRuns(const Given &g, const std::string &length, OddsOptions &o)
+{
+    if (o.row == OddsOptions::Row::Cards && !given(g, "length")) {
+        o.firstLength = 26;
+        o.lastLength = 104;
+        o.lengthStep = 26;
+    }
+    if (!o.deckValues.empty())
+        o.decks = 1;
+    if (o.decks == 0)
+        return;
+    const int dealt = o.deckValues.empty() ? RowRule::CardsPerDeck * o.decks : int(o.deckValues.size());
+    if (given(g, "length"))
+        readLength(length, dealt, o); // a deck's row is no longer than the deck
+    else
+        o.firstLength = o.lastLength = dealt;
+    o.lengthStep = 1;
+    if (!given(g, "simulate"))
+        o.trials = OddsOptions::DeckTrials;
+    if (o.exact)
+        o.trials = 0;
+}
+
+// QCommandLineParser's "Unknown option 'x'." as this tool's one-line errors read.
+std::string parserError(const QString &text)
+{
+    std::string message = text.toStdString();
+    if (!message.empty())
+        message[0] = char(std::tolower(static_cast<unsigned char>(message[0])));
+    if (!message.empty() && message.back() == '.')
+        message.pop_back();
+    return message;
+}
+
+// The options given, after the parser has read them; throws BadOption.
+Given readCommandLine(QCommandLineParser &parser, const std::vector<std::string> &arguments)
+{
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    for (const OptionSpec &spec : Options) {
+        if (spec.check)
+            parser.addOption(spec.valueName ? QCommandLineOption(namesOf(spec), {}, QString::fromLatin1(spec.valueName))
+                                            : QCommandLineOption(namesOf(spec)));
+    }
+    QStringList list{QStringLiteral("tolvane-odds")};
+    for (const std::string &argument : arguments)
+        list << QString::fromStdString(argument);
+    if (!parser.parse(list))
+        throw BadOption(parserError(parser.errorText()));
+    if (!parser.positionalArguments().isEmpty())
+        throw BadOption("unexpected argument '" + parser.positionalArguments().first().toStdString() + "'");
+    Given g;
+    for (const OptionSpec &spec : Options) {
+        if (spec.check && parser.isSet(namesOf(spec).constLast()))
+            g.insert(namesOf(spec).constLast().toStdString());
+    }
+    return g;
+}
+
+} // namespace
+
+std::vector<int> OddsOptions::deckCounts() const
+{
+    if (!deckValues.empty()) {
+        std::vector<int> counts(RowRule::CardValues, 0);
+        for (int v : deckValues)
+            ++counts[std::size_t(v - 1)];
+        return counts;
+    }
+    if (decks > 0)
+        return RowRule::standardDeck(court, decks);
+    return {};
+}
+
+RowRule OddsOptions::rule() const
+{
+    switch (row) {
+    case Row::Cards:
+        if (!deckValues.empty())
+            return RowRule::deckCards(deckCounts(), court, starts ? starts : RowRule::SecretNumbers);
+        return RowRule::cards(court);
+    case Row::Weights:
+        return RowRule::weighted(weights, starts ? starts : int(weights.size()));
+    case Row::Dice:
+        break;
+    }
+    return RowRule::dice(sides);
+}
+
+ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
+{
+    ParsedOptions parsed;
+    OddsOptions &o = parsed.options;
+    QCommandLineParser parser;
+    try {
+        const Given g = readCommandLine(parser, arguments);
+        for (const auto rule : {oneRow, courtGoesWithCards, startsGoWithWeights, oneDeck, exactGoesWithADeck,
+                                seedGoesWithShuffles, chainAlone})
+            rule(g);
+        for (const OptionSpec &spec : Options) {
+            const QString name = namesOf(spec).constLast();
+            if (spec.check && parser.isSet(name))
+                spec.check(parser.value(name).toStdString(), o);
+        }
+        weightsNeedTwoStarts(o);
+        deckHoldsTheStarts(o);
+        settleRuns(g, parser.value(QStringLiteral("length")).toStdString(), o);
+    } catch (const BadOption &bad) {
+        parsed.error = bad.what();
+    }
+    return parsed;
+}
+
+namespace {
+
+const char *const UsageIntro = R"(Usage: tolvane-odds [OPTION]...
+Exact odds of the Kruskal count, with dice or with cards: how likely walks
+from different starts are to end on the same place.
+
+A chain of L dice has faces drawn uniformly from 1..K; die 1 shows the face
+you pick. The walk jumps from die 1 by that face, then on by the face it
+lands on, for as long as it stays within the chain. For each L:
+  p_all    the chance that all K first faces end on the same die
+  p_two    the chance that two first faces, drawn independently, do so
+  ends     the expected number of different end dice
+  p_first  the chance that face 1 and a face drawn at random end together
+
+With cards, a spectator thinks of a secret number 1..10, counts that far
+into a shuffled deck, then on by the value of each card reached: A counts 1,
+2..10 their value, J, Q and K the court value. The magician counts from the
+first card: p_first is the chance that the two end on the same card.
+With no options, prints a table for L = 10, 20, ..., 60 and K = 6; with
+--cards, for rows of 26, 52, 78 and 104 cards.
+)";
+
+const char *const UsageExit = R"(
+Exit status: 0 on success, 1 when the output cannot be written (a full
+disk, say), 2 on a bad command line or an unwritable plot file.
+)";
+
+const char *groupTitle(Group group)
+{
+    switch (group) {
+    case Group::Rows:
+        return "Rows:\n";
+    case Group::Figures:
+        return "Figures:\n";
+    case Group::Simulation:
+        return "Simulation:\n";
+    case Group::Chain:
+        return "Checking one chain:\n";
+    case Group::Program:
+        break;
+    }
+    return "";
+}
+
+// "  --sides K        faces of a die...": the help column starts at HelpColumn, on the
+// option's own line where it fits, else on the next.
+std::string usageLines(const OptionSpec &spec)
+{
+    constexpr std::size_t HelpColumn = 19;
+    std::string flag = "  ";
+    const QStringList names = namesOf(spec);
+    for (const QString &name : names)
+        flag += (name == names.first() ? "" : ", ") + std::string(name.size() == 1 ? "-" : "--") + name.toStdString();
+    if (spec.valueName)
+        flag += std::string(" ") + spec.valueName;
+    std::string text = flag.size() + 1 < HelpColumn ? flag + std::string(HelpColumn - flag.size(), ' ')
+                                                    : flag + "\n" + std::string(HelpColumn, ' ');
+    for (const char *c = spec.help; *c; ++c)
+        text += *c == '\n' ? "\n" + std::string(HelpColumn, ' ') : std::string(1, *c);
+    return text + "\n";
+}
+
+} // namespace
+
+std::string oddsUsage()
+{
+    std::string usage = UsageIntro;
+    for (std::size_t i = 0; i < std::size(Options); ++i) {
+        if (i == 0 || Options[i].group != Options[i - 1].group)
+            usage += std::string("\n") + groupTitle(Options[i].group);
+        usage += usageLines(Options[i]);
+    }
+    return usage + UsageExit;
+}
+
+std::string ruleError(const RowRule::Error &error)
+{
+    const std::string value = std::to_string(error.value());
+    switch (error.problem()) {
+    case RowRule::Error::Problem::Sides:
+        return "--sides must lie in " + std::to_string(RowRule::MinSides) + ".." + std::to_string(RowRule::MaxSides)
+            + ", not " + value;
+    case RowRule::Error::Problem::Court:
+        return "--court must lie in 1.." + std::to_string(RowRule::CardValues) + ", not " + value;
+    case RowRule::Error::Problem::WeightCount:
+        return "--weights takes at most " + std::to_string(RowRule::MaxValue) + " weights, not " + value;
+    case RowRule::Error::Problem::NegativeWeight:
+        return "--weights must be numbers of 0 or more";
+    case RowRule::Error::Problem::NoWeight:
+        return "--weights needs at least one weight above 0";
+    case RowRule::Error::Problem::Starts:
+        return "--starts must lie in 2.." + std::to_string(RowRule::MaxStarts) + ", not " + value;
+    }
+    return error.what();
+}
