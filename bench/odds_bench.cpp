@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "odds/deckodds.h"
 #include "odds/kruskalodds.h"
-#include "oddstool/oddsreport.h"
 #include "odds/oddssimulation.h"
+#include "oddstool/oddsreport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,10 +88,10 @@ static void DealtDeck(benchmark::State &state)
 {
     const auto shuffles = state.range(0);
     for (auto _ : state) {
-        OddsSimulation simulation(RowRule::cards(5), 52, 52, 1);
+        OddsSimulation simulation(RowRule::cards(5), RowRule::CardsPerDeck, RowRule::CardsPerDeck, 1);
         simulation.dealFrom(1);
         simulation.run(shuffles);
-        benchmark::DoNotOptimize(simulation.at(52).pFirst.value);
+        benchmark::DoNotOptimize(simulation.at(RowRule::CardsPerDeck).pFirst.value);
     }
     state.SetItemsProcessed(state.iterations() * shuffles);
 }
@@ -101,18 +101,17 @@ BENCHMARK(DealtDeck)->Arg(200'000)->Unit(benchmark::kMillisecond);
 // come out as counters beside a seeded simulation's, which must hold them in its interval.
 static void DealtDeckExact(benchmark::State &state)
 {
-    std::vector<int> counts(10, 4);
-    counts[4] += 12;
+    const std::vector<int> counts = RowRule::standardDeck(5);
     DeckOdds::Figures figures;
     for (auto _ : state) {
         DeckOdds deck(counts, 10);
         deck.run();
-        figures = deck.at(52);
+        figures = deck.at(RowRule::CardsPerDeck);
     }
-    OddsSimulation simulation(RowRule::cards(5), 52, 52, 2026);
+    OddsSimulation simulation(RowRule::cards(5), RowRule::CardsPerDeck, RowRule::CardsPerDeck, 2026);
     simulation.dealFrom(1);
     simulation.run(200'000);
-    const SimulatedOdds dealt = simulation.at(52);
+    const SimulatedOdds dealt = simulation.at(RowRule::CardsPerDeck);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["p_first"] = figures.pFirst;

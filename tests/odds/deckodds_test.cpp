@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "everyorder.h"
 #include "odds/deckodds.h"
 #include "odds/oddssimulation.h"
+#include "odds/rowrule.h"
 
 #include <gtest/gtest.h>
 
@@ -11,35 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Every distinct order of a small deck is as likely as any other: count them all.
-std::vector<DeckOdds::Figures> everyOrder(std::vector<int> deck, int starts)
-{
-    const int n = int(deck.size());
-    std::sort(deck.begin(), deck.end());
-    std::vector<double> first(std::size_t(n) + 1, 0.0), two(std::size_t(n) + 1, 0.0);
-    double orders = 0;
-    do {
-        orders += 1;
-        for (int length = 1; length <= n; ++length) {
-            std::vector<int> end(std::size_t(starts), 0);
-            for (int s = 1; s <= starts; ++s) {
-                for (int q = s; q <= length; q += deck[std::size_t(q - 1)])
-                    end[std::size_t(s - 1)] = q;
-            }
-            for (int a : end) {
-                first[std::size_t(length)] += a == end[0];
-                for (int b : end)
-                    two[std::size_t(length)] += a == b;
-            }
-        }
-    } while (std::next_permutation(deck.begin(), deck.end()));
-    std::vector<DeckOdds::Figures> figures;
-    for (int length = 1; length <= n; ++length)
-        figures.push_back({length, first[std::size_t(length)] / (orders * starts),
-                           two[std::size_t(length)] / (orders * starts * starts)});
-    return figures;
-}
 
 std::vector<int> countsOf(const std::vector<int> &deck)
 {
@@ -68,7 +41,7 @@ TEST(DeckOdds, AgreesWithEveryOrderCountedOut)
     for (const Case &c : cases) {
         DeckOdds exact(countsOf(c.deck), c.starts);
         exact.run({}, 2);
-        for (const DeckOdds::Figures &counted : everyOrder(c.deck, c.starts)) {
+        for (const Odds &counted : everyOrderCounted(c.deck, c.starts)) {
             SCOPED_TRACE(std::to_string(c.deck.size()) + " cards, " + std::to_string(c.starts)
                          + " starts, length " + std::to_string(counted.length));
             const DeckOdds::Figures computed = exact.at(counted.length);
@@ -93,15 +66,12 @@ TEST(DeckOdds, ThreadsShareTheWorkWithoutLosingAny)
 
 TEST(DeckOdds, KnowsItsSizeBeforeItStarts)
 {
-    std::vector<int> oneDeck(10, 4);
-    oneDeck[4] += 12; // court cards 5
-    const DeckOdds deck(oneDeck, 10);
+    const DeckOdds deck(RowRule::standardDeck(5), 10);
     EXPECT_EQ(deck.cards(), 52);
     EXPECT_DOUBLE_EQ(deck.compositions(), 1953125.0 * 17); // 5^9 * 17
     EXPECT_LT(deck.estimatedBytes(), 4e9);
 
-    std::vector<int> twoDecks(10, 8);
-    twoDecks[4] += 24;
+    const std::vector<int> twoDecks = RowRule::standardDeck(5, 2);
     const DeckOdds two(twoDecks, 10);
     EXPECT_GT(two.compositions(), 1.2e10);
     EXPECT_GT(two.estimatedBytes(), DeckOdds::MemoryLimitBytes);

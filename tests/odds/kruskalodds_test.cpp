@@ -112,6 +112,7 @@ Odds bruteForceRow(const std::vector<double> &weights, int starts, int positions
     return odds;
 }
 
+// Fatal on a spread of the wrong size: callers wrap it in ASSERT_NO_FATAL_FAILURE.
 void expectSameOdds(const Odds &computed, const Odds &counted)
 {
     EXPECT_EQ(computed.length, counted.length);
@@ -141,7 +142,7 @@ TEST(KruskalOdds, AgreesWithEveryChainCountedOut)
         const std::vector<Odds> table = exact(sides, 8, true);
         for (int length = 1; length <= 8; ++length) {
             SCOPED_TRACE("K = " + std::to_string(sides) + ", L = " + std::to_string(length));
-            expectSameOdds(table[length - 1], bruteForce(sides, length));
+            ASSERT_NO_FATAL_FAILURE(expectSameOdds(table[length - 1], bruteForce(sides, length)));
         }
     }
 }
@@ -168,7 +169,7 @@ TEST(KruskalOdds, AgreesWithEveryRowCountedOut)
             odds.grow();
             SCOPED_TRACE("weights of " + std::to_string(c.weights.size()) + " values, S = "
                          + std::to_string(c.starts) + ", N = " + std::to_string(n));
-            expectSameOdds(odds.current(), bruteForceRow(c.weights, c.starts, n));
+            ASSERT_NO_FATAL_FAILURE(expectSameOdds(odds.current(), bruteForceRow(c.weights, c.starts, n)));
         }
     }
 }
@@ -185,7 +186,7 @@ TEST(KruskalOdds, CardsAreThirteenRanks)
         for (int n = 1; n <= 5; ++n) {
             cards.grow();
             SCOPED_TRACE("court " + std::to_string(court) + ", N = " + std::to_string(n));
-            expectSameOdds(cards.current(), bruteForceRow(ranks, 10, n));
+            ASSERT_NO_FATAL_FAILURE(expectSameOdds(cards.current(), bruteForceRow(ranks, 10, n)));
         }
     }
 }

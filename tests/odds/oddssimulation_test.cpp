@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "everyorder.h"
 #include "odds/kruskalodds.h"
 #include "odds/oddssimulation.h"
 
@@ -62,39 +63,20 @@ TEST(OddsSimulation, DealsSmallDecksAsEveryOrderCountedOut)
 {
     const RowRule rule = RowRule::cards(5);
     std::vector<int> deck = {1, 1, 2, 3, 3, 5, 5, 10}; // A, A, 2, 3, 3, and 5s for the court
-    const int n = int(deck.size()), starts = rule.starts();
-    std::sort(deck.begin(), deck.end());
-    double orders = 0, all = 0, two = 0, ends = 0, first = 0;
-    std::vector<double> spread(std::size_t(starts), 0.0);
-    do {
-        std::vector<int> end(std::size_t(starts), 0);
-        for (int s = 1; s <= starts; ++s) {
-            for (int q = s; q <= n; q += deck[std::size_t(q - 1)])
-                end[std::size_t(s - 1)] = q;
-        }
-        const std::set<int> distinct(end.begin(), end.end());
-        orders += 1;
-        all += distinct.size() == 1;
-        ends += double(distinct.size());
-        spread[distinct.size() - 1] += 1;
-        for (int a : end) {
-            first += double(a == end[0]) / starts;
-            for (int b : end)
-                two += double(a == b) / (starts * starts);
-        }
-    } while (std::next_permutation(deck.begin(), deck.end()));
+    const int n = int(deck.size());
+    const Odds counted = everyOrderCounted(deck, rule.starts()).back();
 
     OddsSimulation simulation(rule, n, n, 4242, true);
     simulation.dealFromCards(deck);
     simulation.run(60000);
     const SimulatedOdds dealt = simulation.at(n);
-    expectWithin(dealt.pAll, all / orders);
-    expectWithin(dealt.pTwo, two / orders);
-    expectWithin(dealt.ends, ends / orders);
-    expectWithin(dealt.pFirst, first / orders);
-    ASSERT_EQ(dealt.spread.size(), spread.size());
-    for (std::size_t j = 0; j < spread.size(); ++j)
-        expectWithin(dealt.spread[j], spread[j] / orders);
+    expectWithin(dealt.pAll, counted.pAll);
+    expectWithin(dealt.pTwo, counted.pTwo);
+    expectWithin(dealt.ends, counted.ends);
+    expectWithin(dealt.pFirst, counted.pFirst);
+    ASSERT_EQ(dealt.spread.size(), counted.spread.size());
+    for (std::size_t j = 0; j < counted.spread.size(); ++j)
+        expectWithin(dealt.spread[j], counted.spread[j]);
 }
 
 // Without replacement the odds differ from drawing each card: a real deck holds four of

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "everyorder.h"
+
+#include <algorithm>
+#include <set>
+
+std::vector<Odds> everyOrderCounted(std::vector<int> deck, int starts)
+{
+    const int n = int(deck.size());
+    std::vector<Odds> odds(static_cast<std::size_t>(n));
+    for (Odds &o : odds)
+        o.spread.assign(std::size_t(starts), 0.0);
+    std::sort(deck.begin(), deck.end());
+    double orders = 0;
+    do {
+        orders += 1;
+        for (int length = 1; length <= n; ++length) {
+            std::vector<int> end(std::size_t(starts), 0);
+            for (int s = 1; s <= starts; ++s) {
+                for (int q = s; q <= length; q += deck[std::size_t(q - 1)])
+                    end[std::size_t(s - 1)] = q;
+            }
+            // Whole counts, divided once at the end.
+            Odds &o = odds[std::size_t(length - 1)];
+            const std::set<int> distinct(end.begin(), end.end());
+            o.pAll += distinct.size() == 1;
+            o.ends += double(distinct.size());
+            o.spread[distinct.size() - 1] += 1;
+            for (int a : end) {
+                o.pFirst += a == end[0];
+                for (int b : end)
+                    o.pTwo += a == b;
+            }
+        }
+    } while (std::next_permutation(deck.begin(), deck.end()));
+    for (int length = 1; length <= n; ++length) {
+        Odds &o = odds[std::size_t(length - 1)];
+        o.length = length;
+        o.pAll /= orders;
+        o.ends /= orders;
+        o.pFirst /= orders * starts;
+        o.pTwo /= orders * starts * starts;
+        for (double &p : o.spread)
+            p /= orders;
+    }
+    return odds;
+}

@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "odds/kruskalodds.h"
+
+#include <vector>
+
+// The odds of a small deck dealt without replacement, counted over every distinct order
+// of it, each as likely as any other: the oracle for the exact deck and the shuffles.
+// Index length - 1 holds the odds of the first `length` cards, spread included.
+std::vector<Odds> everyOrderCounted(std::vector<int> deck, int starts);
