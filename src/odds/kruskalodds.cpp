@@ -204,10 +204,7 @@ void KruskalOdds::jumpWalks(int position)
     std::vector<double> &masks = m_nextMasks;
     std::vector<std::uint64_t> &live = m_nextLive;
     // While most sets are live, marking each target costs more than finding them after.
-    std::size_t liveCount = 0;
-    for (std::uint64_t word : m_live)
-        liveCount += std::size_t(std::popcount(word));
-    const bool dense = liveCount * 4 > m_masks.size();
+    const bool dense = mostlyLive();
     const auto mark = [&](std::size_t target) {
         if (!dense)
             live[target / 64] |= std::uint64_t(1) << (target % 64);
@@ -259,11 +256,24 @@ void KruskalOdds::jumpWalks(int position)
         m_extraWalks[slot(position + 1 + j)] = extra[j];
         m_allMeet[slot(position + 1 + j)] = allOnto[j];
     }
-    if (dense) {
-        for (std::size_t mask = 0; mask < masks.size(); ++mask) {
-            if (masks[mask] != 0)
-                live[mask / 64] |= std::uint64_t(1) << (mask % 64);
-        }
+    if (dense)
+        markNextLive();
+}
+
+bool KruskalOdds::mostlyLive() const
+{
+    std::size_t liveCount = 0;
+    for (std::uint64_t word : m_live)
+        liveCount += std::size_t(std::popcount(word));
+    return liveCount * 4 > m_masks.size();
+}
+
+// Marks every next set above 0 as live, in one pass after the jumps.
+void KruskalOdds::markNextLive()
+{
+    for (std::size_t mask = 0; mask < m_nextMasks.size(); ++mask) {
+        if (m_nextMasks[mask] != 0)
+            m_nextLive[mask / 64] |= std::uint64_t(1) << (mask % 64);
     }
 }
 

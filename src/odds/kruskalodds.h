@@ -52,6 +52,8 @@ private:
     };
 
     void jumpWalks(int position);
+    bool mostlyLive() const;
+    void markNextLive();
     bool flushNextMasks();
     // True if the step left these pairs as they were.
     bool growPairs(Pairs &pairs, int position) const;

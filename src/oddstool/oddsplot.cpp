@@ -88,46 +88,33 @@ bool OddsPlot::save(QString *error)
     return true;
 }
 
+OddsPlot::Axes OddsPlot::axes(const QSize &size) const
+{
+    Axes axes;
+    axes.area = QRectF(QPointF(0, 0), QSizeF(size)).marginsRemoved(Frame.toMarginsF());
+    axes.xFirst = m_firstLength;
+    axes.xLast = m_lastLength;
+    if (axes.xFirst == axes.xLast) {
+        axes.xFirst -= 1;
+        axes.xLast += 1;
+    }
+    return axes;
+}
+
+QPointF OddsPlot::Axes::at(double length, double p) const
+{
+    return QPointF(area.left() + (length - xFirst) / (xLast - xFirst) * area.width(),
+                   area.bottom() - p * area.height());
+}
+
 void OddsPlot::draw(QPainter &painter, const QSize &size) const
 {
-    const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).marginsRemoved(Frame.toMarginsF());
-    double xFirst = m_firstLength, xLast = m_lastLength;
-    if (xFirst == xLast) {
-        xFirst -= 1;
-        xLast += 1;
-    }
-    const auto toPoint = [&](double length, double p) {
-        return QPointF(area.left() + (length - xFirst) / (xLast - xFirst) * area.width(),
-                       area.bottom() - p * area.height());
-    };
-
+    const Axes axes = this->axes(size);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), Qt::white);
     QFont font = painter.font();
     font.setPixelSize(13);
     painter.setFont(font);
-
-    // Grid and axes.
-    painter.setPen(QColor(0xdd, 0xdd, 0xdd));
-    for (int percent = 0; percent <= 100; percent += 10)
-        painter.drawLine(toPoint(xFirst, percent / 100.0), toPoint(xLast, percent / 100.0));
-    painter.setPen(Qt::black);
-    for (int percent = 0; percent <= 100; percent += 20) {
-        const QPointF at = toPoint(xFirst, percent / 100.0);
-        painter.drawText(QRectF(at.x() - 60, at.y() - 10, 52, 20), Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1 %").arg(percent));
-    }
-    const double step = tickStep(xLast - xFirst, 8);
-    for (double x = std::ceil(xFirst / step) * step; x <= xLast + 1e-9; x += step) {
-        const QPointF at = toPoint(x, 0);
-        painter.drawLine(at, at + QPointF(0, 5));
-        painter.drawText(QRectF(at.x() - 50, at.y() + 6, 100, 20), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::number(x, 'g', 10));
-    }
-    painter.drawRect(area);
-    painter.drawText(QRectF(area.left(), area.bottom() + 26, area.width(), 20), Qt::AlignHCenter,
-                     m_rule.isDice()    ? QStringLiteral("chain length L")
-                     : m_rule.isCards() ? QStringLiteral("cards in the row N")
-                                        : QStringLiteral("row length N"));
+    drawGrid(painter, axes);
     QFont titleFont = font;
     titleFont.setPixelSize(16);
     painter.setFont(titleFont);
@@ -135,29 +122,61 @@ void OddsPlot::draw(QPainter &painter, const QSize &size) const
                      QStringLiteral("Kruskal count with %1: exact odds that the walks meet")
                          .arg(QString::fromStdString(m_rule.describe())));
     painter.setFont(font);
+    drawCurve(painter, axes, &Odds::pAll, AllColour);
+    drawCurve(painter, axes, &Odds::pTwo, TwoColour);
+    drawCurve(painter, axes, &Odds::pFirst, FirstColour);
+    drawLegend(painter, axes);
+}
 
-    // The two curves; a lone length is a dot.
-    const auto curve = [&](double Odds::*member, const QColor &colour) {
-        painter.setPen(QPen(colour, 2));
-        painter.setBrush(colour);
-        if (m_points.size() == 1) {
-            painter.drawEllipse(toPoint(m_points[0].length, m_points[0].*member), 3, 3);
-            return;
-        }
-        QPainterPath path;
-        for (std::size_t i = 0; i < m_points.size(); ++i) {
-            const QPointF at = toPoint(m_points[i].length, m_points[i].*member);
-            i == 0 ? path.moveTo(at) : path.lineTo(at);
-        }
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
-    };
-    curve(&Odds::pAll, AllColour);
-    curve(&Odds::pTwo, TwoColour);
-    curve(&Odds::pFirst, FirstColour);
+// The percentages up the side, the lengths along the bottom, and the frame.
+void OddsPlot::drawGrid(QPainter &painter, const Axes &axes) const
+{
+    painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+    for (int percent = 0; percent <= 100; percent += 10)
+        painter.drawLine(axes.at(axes.xFirst, percent / 100.0), axes.at(axes.xLast, percent / 100.0));
+    painter.setPen(Qt::black);
+    for (int percent = 0; percent <= 100; percent += 20) {
+        const QPointF at = axes.at(axes.xFirst, percent / 100.0);
+        painter.drawText(QRectF(at.x() - 60, at.y() - 10, 52, 20), Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("%1 %").arg(percent));
+    }
+    const double step = tickStep(axes.xLast - axes.xFirst, 8);
+    for (double x = std::ceil(axes.xFirst / step) * step; x <= axes.xLast + 1e-9; x += step) {
+        const QPointF at = axes.at(x, 0);
+        painter.drawLine(at, at + QPointF(0, 5));
+        painter.drawText(QRectF(at.x() - 50, at.y() + 6, 100, 20), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::number(x, 'g', 10));
+    }
+    const QRectF &area = axes.area;
+    painter.drawRect(area);
+    painter.drawText(QRectF(area.left(), area.bottom() + 26, area.width(), 20), Qt::AlignHCenter,
+                     m_rule.isDice()    ? QStringLiteral("chain length L")
+                     : m_rule.isCards() ? QStringLiteral("cards in the row N")
+                                        : QStringLiteral("row length N"));
+}
 
-    // Legend, bottom right, where the curves have left the corner free.
-    const QRectF legend(area.right() - 314, area.bottom() - 86, 300, 74);
+// One figure against the length; a lone length is a dot.
+void OddsPlot::drawCurve(QPainter &painter, const Axes &axes, double Odds::*figure, const QColor &colour) const
+{
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(colour);
+    if (m_points.size() == 1) {
+        painter.drawEllipse(axes.at(m_points[0].length, m_points[0].*figure), 3, 3);
+        return;
+    }
+    QPainterPath path;
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        const QPointF at = axes.at(m_points[i].length, m_points[i].*figure);
+        i == 0 ? path.moveTo(at) : path.lineTo(at);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+// Bottom right, where the curves have left the corner free.
+void OddsPlot::drawLegend(QPainter &painter, const Axes &axes) const
+{
+    const QRectF legend(axes.area.right() - 314, axes.area.bottom() - 86, 300, 74);
     painter.setPen(QColor(0x99, 0x99, 0x99));
     painter.setBrush(Qt::white);
     painter.drawRect(legend);

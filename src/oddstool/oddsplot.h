@@ -5,6 +5,9 @@
 #include "odds/kruskalodds.h"
 #include "odds/rowrule.h"
 
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
 #include <QSaveFile>
 #include <QString>
 
@@ -26,7 +29,20 @@ public:
     bool save(QString *error);
 
 private:
-    void draw(class QPainter &painter, const QSize &size) const;
+    // Where a length and a chance lie on the chart.
+    struct Axes
+    {
+        QRectF area;
+        double xFirst = 0;
+        double xLast = 0;
+        QPointF at(double length, double p) const;
+    };
+
+    Axes axes(const QSize &size) const;
+    void draw(QPainter &painter, const QSize &size) const;
+    void drawGrid(QPainter &painter, const Axes &axes) const;
+    void drawCurve(QPainter &painter, const Axes &axes, double Odds::*figure, const QColor &colour) const;
+    void drawLegend(QPainter &painter, const Axes &axes) const;
 
     RowRule m_rule;
     int m_firstLength;

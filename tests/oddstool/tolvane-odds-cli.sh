@@ -20,8 +20,8 @@ check "default table has a header and L = 10..60" \
     test "$(printf '%s\n' "$out" | awk 'NR == 1 {print $1} NR > 1 {print $1}' | tr '\n' ' ')" = "length 10 20 30 40 50 60 "
 check "L = 60 reads 99.00 %" grep -Eq '^ +60 +99\.00% +99\.61% +1\.0100 ' <<<"$out"
 
-# The dice figures as they were printed before p_first and the cards came: each line
-# of today's output must begin with the line the tool printed then.
+# The fixtures hold the first columns of each table: each line printed must begin with
+# the fixture's line, the columns after it (p_first, the spread) free to follow.
 same_start() { # fixture, then the arguments that made it
     local fixture=$fixtures/$1
     shift
@@ -76,7 +76,7 @@ if [ -w /dev/full ]; then
 fi
 
 csv=$("$tool" --csv --length 20)
-check "csv header: today's columns, then p_first" test "$(head -n 1 <<<"$csv")" = "length,p_all,p_two,ends,p_first"
+check "csv header: length and the first three figures, then p_first" test "$(head -n 1 <<<"$csv")" = "length,p_all,p_two,ends,p_first"
 check "csv full precision" grep -q '^20,0\.5499556046' <<<"$csv"
 
 check "png plot" "$tool" --length 1..200 --plot "$work/odds.png" >/dev/null
