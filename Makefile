@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Thin wrapper around CMake; everything builds into build/.
+# Thin wrapper around CMake: it builds into build/, with build-asan/ for the sanitizers
+# and build-bench/ for the benchmarks.
 BUILD := build
 ASAN_BUILD := build-asan
+BENCH_BUILD := build-bench
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
@@ -43,7 +45,8 @@ build: configure-test
 check: build
 	@ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
 
-# The full run: the plain suite, then again under AddressSanitizer and UBSan.
+# The full run: the plain suite, then again under AddressSanitizer and UBSan, which
+# leave out the desktop tests (reuse, the .deb, lintian): no sanitizer sees into them.
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
 	@echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
@@ -51,18 +54,19 @@ test: build
 
 sanitized-test: deps-test $(ASAN_BUILD)/CMakeCache.txt
 	@scripts/no-warnings cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure --no-label-summary -j $(JOBS)
+	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) -LE desktop --output-on-failure --no-label-summary -j $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt: | deps-test
 	@$(QUIET_CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
 		-DTOLVANE_STRESS_EVENTS=5000
 
 # valgrind over the unit and window tests, picked by their labels: no errors, no
-# definite leaks. The stress test runs apart, with fewer events.
+# definite leaks. The stress test runs apart, with fewer events; both take valgrind's
+# flags from TOLVANE_VALGRIND_OPTIONS in the build's cache.
 memcheck: build
 	@ctest --test-dir $(BUILD) -T memcheck -L 'unit|window' -LE stress -j $(JOBS) --output-on-failure
-	@QT_QPA_PLATFORM=offscreen TOLVANE_STRESS_EVENTS=300 valgrind -q --leak-check=full \
-		--errors-for-leak-kinds=definite --show-leak-kinds=definite --error-exitcode=1 \
+	@QT_QPA_PLATFORM=offscreen TOLVANE_STRESS_EVENTS=300 valgrind \
+		$$(sed -n 's/^TOLVANE_VALGRIND_OPTIONS:STRING=//p' $(BUILD)/CMakeCache.txt) \
 		$(BUILD)/tests/udraw/ttolvane_stress_test -silent
 	@echo "memcheck: no errors, no definite leaks"
 
@@ -83,16 +87,18 @@ package: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/tolvane_*.deb
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
 
 screenshot: build
 	@scripts/screenshot $(BUILD)/src/app/tolvane screenshots
 
-# Start-up and memory against two baseline windows, one command, and the odds.
-bench: deps-bench configure-test
-	@$(QUIET_CMAKE) -S . -B $(BUILD) -DTOLVANE_BENCHMARKS=ON
-	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS)
-	@scripts/with-xvfb sh -c '$(BUILD)/bench/startup_bench -n 60 $(BUILD)/src/app/tolvane \
-		$(BUILD)/bench/textwindow $(BUILD)/bench/barewindow \
-		&& $(BUILD)/bench/command_bench'
-	@$(BUILD)/bench/odds_bench
+# Start-up and memory against two baseline windows, one command, and the odds, in a
+# build of their own: the benchmarks stay out of the tested build.
+bench: deps-bench
+	@[ -f $(BENCH_BUILD)/CMakeCache.txt ] || $(QUIET_CMAKE) -S . -B $(BENCH_BUILD) \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTOLVANE_BENCHMARKS=ON
+	@scripts/no-warnings cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@scripts/with-xvfb sh -c '$(BENCH_BUILD)/bench/startup_bench -n 60 $(BENCH_BUILD)/src/app/tolvane \
+		$(BENCH_BUILD)/bench/textwindow $(BENCH_BUILD)/bench/barewindow \
+		&& $(BENCH_BUILD)/bench/command_bench'
+	@$(BENCH_BUILD)/bench/odds_bench

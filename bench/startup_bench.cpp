@@ -101,6 +101,75 @@ std::string shortName(const char *path)
     return slash ? slash + 1 : path;
 }
 
+using Runs = std::vector<std::vector<Run>>; // by program, then by round
+
+// Every program once per round, in a rotating order so no program always follows the
+// same one; false if one did not report its first frame.
+bool takeTurns(const std::vector<const char *> &programs, int rounds, Runs &runs)
+{
+    const int count = int(programs.size());
+    runs.assign(programs.size(), {});
+    Run warm;
+    for (const char *program : programs)
+        measure(program, warm); // fill the caches for all before counting
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < count; ++k) {
+            const int which = (round + k) % count;
+            Run run;
+            if (!measure(programs[size_t(which)], run)) {
+                std::fprintf(stderr, "startup_bench: %s did not report its first frame\n",
+                             programs[size_t(which)]);
+                return false;
+            }
+            runs[size_t(which)].push_back(run);
+        }
+    }
+    return true;
+}
+
+void printSteps(const std::vector<const char *> &programs, int rounds, const Runs &runs)
+{
+    std::printf("start-up, median of %d rounds, milliseconds from exec to the end of each step\n",
+                rounds);
+    std::printf("%-12s", "");
+    for (const char *step : Steps)
+        std::printf("%13s", step);
+    std::printf("%14s\n", "peak memory");
+    for (size_t i = 0; i < programs.size(); ++i) {
+        std::printf("%-12s", shortName(programs[i]).c_str());
+        for (const char *step : Steps) {
+            std::vector<double> at;
+            for (const Run &run : runs[i])
+                if (run.milliseconds.count(step))
+                    at.push_back(run.milliseconds.at(step));
+            if (at.empty())
+                std::printf("%13s", "-");
+            else
+                std::printf("%13.1f", median(at));
+        }
+        std::vector<double> peak;
+        for (const Run &run : runs[i])
+            peak.push_back(double(run.peakKiB));
+        std::printf("%10.0f KiB\n", median(peak));
+    }
+}
+
+// The first program against each baseline: the median of the rounds' own ratios.
+void printRatios(const std::vector<const char *> &programs, int rounds, const Runs &runs)
+{
+    const std::string program = shortName(programs[0]);
+    for (size_t b = 1; b < programs.size(); ++b) {
+        std::vector<double> frame, memory;
+        for (int r = 0; r < rounds; ++r) {
+            const Run &mine = runs[0][size_t(r)], &theirs = runs[b][size_t(r)];
+            frame.push_back(mine.milliseconds.at("frame") / theirs.milliseconds.at("frame"));
+            memory.push_back(double(mine.peakKiB) / double(theirs.peakKiB));
+        }
+        std::printf("%s against %s: first frame %.3f x, peak memory %.3f x\n", program.c_str(),
+                    shortName(programs[b]).c_str(), median(frame), median(memory));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -111,62 +180,15 @@ int main(int argc, char *argv[])
         rounds = std::atoi(argv[2]);
         first = 3;
     }
-    const int programs = argc - first;
-    if (programs < 2 || rounds < 1) {
+    const std::vector<const char *> programs(argv + first, argv + argc);
+    if (programs.size() < 2 || rounds < 1) {
         std::fprintf(stderr, "usage: %s [-n ROUNDS] PROGRAM BASELINE [BASELINE...]\n", argv[0]);
         return 2;
     }
-    std::vector<std::vector<Run>> runs(static_cast<size_t>(programs));
-    Run warm;
-    for (int i = 0; i < programs; ++i)
-        measure(argv[first + i], warm); // fill the caches for all before counting
-    for (int round = 0; round < rounds; ++round) {
-        // Take turns in a rotating order, so no program always follows the same one.
-        for (int k = 0; k < programs; ++k) {
-            const int which = (round + k) % programs;
-            Run run;
-            if (!measure(argv[first + which], run)) {
-                std::fprintf(stderr, "startup_bench: %s did not report its first frame\n",
-                             argv[first + which]);
-                return 1;
-            }
-            runs[size_t(which)].push_back(run);
-        }
-    }
-
-    std::printf("start-up, median of %d rounds, milliseconds from exec to the end of each step\n",
-                rounds);
-    std::printf("%-12s", "");
-    for (const char *step : Steps)
-        std::printf("%13s", step);
-    std::printf("%14s\n", "peak memory");
-    for (int i = 0; i < programs; ++i) {
-        std::printf("%-12s", shortName(argv[first + i]).c_str());
-        for (const char *step : Steps) {
-            std::vector<double> at;
-            for (const Run &run : runs[size_t(i)])
-                if (run.milliseconds.count(step))
-                    at.push_back(run.milliseconds.at(step));
-            if (at.empty())
-                std::printf("%13s", "-");
-            else
-                std::printf("%13.1f", median(at));
-        }
-        std::vector<double> peak;
-        for (const Run &run : runs[size_t(i)])
-            peak.push_back(double(run.peakKiB));
-        std::printf("%10.0f KiB\n", median(peak));
-    }
-    const std::string program = shortName(argv[first]);
-    for (int b = 1; b < programs; ++b) {
-        std::vector<double> frame, memory;
-        for (int r = 0; r < rounds; ++r) {
-            const Run &mine = runs[0][size_t(r)], &theirs = runs[size_t(b)][size_t(r)];
-            frame.push_back(mine.milliseconds.at("frame") / theirs.milliseconds.at("frame"));
-            memory.push_back(double(mine.peakKiB) / double(theirs.peakKiB));
-        }
-        std::printf("%s against %s: first frame %.3f x, peak memory %.3f x\n", program.c_str(),
-                    shortName(argv[first + b]).c_str(), median(frame), median(memory));
-    }
+    Runs runs;
+    if (!takeTurns(programs, rounds, runs))
+        return 1;
+    printSteps(programs, rounds, runs);
+    printRatios(programs, rounds, runs);
     return 0;
 }

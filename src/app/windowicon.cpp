@@ -9,7 +9,7 @@
 QIcon tolvaneWindowIcon()
 {
     QIcon icon;
-    for (const int size : {48, 64}) {
+    for (const int size : {TOLVANE_WINDOW_ICON_SIZES}) {
         const QResource pixels(QStringLiteral(":/icons/%1.argb32").arg(size));
         const qint64 bytes = qint64(size) * size * 4;
         // Stored uncompressed, so the data can be used where it lies.

@@ -4,5 +4,6 @@
 
 #include <QIcon>
 
-// The program's icon at 48 and 64 pixels, from the pixels built into the program.
+// The program's icon at each size built into it (TOLVANE_WINDOW_ICON_SIZES in the top
+// CMakeLists.txt), from its pixels as stored.
 QIcon tolvaneWindowIcon();
