@@ -6,12 +6,13 @@
 #include <functional>
 #include <numeric>
 #include <stdexcept>
+#include <string>
 
 CompositionRanks::CompositionRanks(std::vector<int> counts)
     : m_counts(std::move(counts))
 {
-    if (m_counts.empty() || m_counts.size() > std::tuple_size_v<Digits>)
-        throw std::invalid_argument("a deck holds 1 to 16 values");
+    if (m_counts.empty() || m_counts.size() > MaxValues)
+        throw std::invalid_argument("a deck holds 1 to " + std::to_string(MaxValues) + " values");
     m_cards = std::accumulate(m_counts.begin(), m_counts.end(), 0);
     m_widest = *std::max_element(m_counts.begin(), m_counts.end()) + 1;
     const int values = int(m_counts.size());
@@ -74,11 +75,11 @@ std::vector<CompositionRanks::Digits> CompositionRanks::level(int n) const
     return list;
 }
 
-void CompositionRanks::ranksOneShort(const Digits &k, int n, std::array<std::uint32_t, 16> &ranks) const
+void CompositionRanks::ranksOneShort(const Digits &k, int n, Ranks &ranks) const
 {
     const int values = int(m_counts.size());
     // The cards held by digit v and those below it.
-    std::array<int, 16> held{};
+    std::array<int, MaxValues> held{};
     int left = n;
     for (int v = values - 1; v >= 0; --v) {
         held[std::size_t(v)] = left;
@@ -86,7 +87,7 @@ void CompositionRanks::ranksOneShort(const Digits &k, int n, std::array<std::uin
     }
     // One card fewer of value v changes digit v; the digits below keep their terms, and
     // every digit above sees one card fewer held from it down.
-    std::array<std::uint32_t, std::tuple_size_v<Digits> + 1> lower{}, higher{};
+    std::array<std::uint32_t, MaxValues + 1> lower{}, higher{};
     for (int v = 0; v < values; ++v)
         lower[std::size_t(v) + 1] = lower[std::size_t(v)] + below(v, held[std::size_t(v)], k[std::size_t(v)]);
     for (int v = values - 1; v >= 0; --v) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rowrule.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -12,11 +14,13 @@
 class CompositionRanks
 {
 public:
-    using Digits = std::array<std::uint16_t, 16>; // cards dealt of value v at index v - 1
+    static constexpr std::size_t MaxValues = RowRule::MaxValue;
+    using Digits = std::array<std::uint16_t, MaxValues>; // cards dealt of value v at index v - 1
+    using Ranks = std::array<std::uint32_t, MaxValues>;
     // Ranks are 32-bit: a deck with a level this large is not ranked.
     static constexpr double MaxLevel = 4e9;
 
-    // `counts[v - 1]`: the cards of value v in the deck, at most 16 values.
+    // `counts[v - 1]`: the cards of value v in the deck, at most MaxValues values.
     explicit CompositionRanks(std::vector<int> counts);
 
     const std::vector<int> &counts() const { return m_counts; }
@@ -31,7 +35,7 @@ public:
     std::vector<Digits> level(int n) const;
     // For a composition k of n: at index v, the rank within n - 1 of k less one card of
     // value v + 1, wherever k holds one.
-    void ranksOneShort(const Digits &k, int n, std::array<std::uint32_t, 16> &ranks) const;
+    void ranksOneShort(const Digits &k, int n, Ranks &ranks) const;
 
 private:
     // Compositions with the same digits above v whose digit v is under k, where the

@@ -78,10 +78,14 @@ void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, Meet
     const int values = int(counts.size());
     const auto block = std::size_t(m_pairs) * Channels;
     const double left = double(m_ranks.cards() - level.n);
-    std::array<std::uint32_t, std::tuple_size_v<CompositionRanks::Digits>> source{};
+    const auto &nearer = level.moves.nearer;
+    const auto &jumps = level.moves.jumps;
+    const double *const current = level.current;
+    double *const next = level.next;
+    CompositionRanks::Ranks source{};
     for (std::size_t t = from; t < to; ++t) {
         const CompositionRanks::Digits &k = level.targets[t];
-        double *g = level.next + t * block;
+        double *g = next + t * block;
         m_ranks.ranksOneShort(k, level.n + 1, source);
         for (int v = 0; v < values; ++v) {
             const int kv = k[std::size_t(v)];
@@ -89,12 +93,12 @@ void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, Meet
                 continue;
             // This card was the kv-th of its value; before it, count - (kv - 1) were left.
             const double p = double(counts[std::size_t(v)] - (kv - 1)) / left;
-            const double *f = level.current + std::size_t(source[std::size_t(v)]) * block;
-            for (const auto &[from2, to2] : level.moves.nearer) {
+            const double *f = current + std::size_t(source[std::size_t(v)]) * block;
+            for (const auto &[from2, to2] : nearer) {
                 g[to2] += p * f[from2];
                 g[to2 + 1] += p * f[from2 + 1];
             }
-            for (const auto &[from2, to2] : level.moves.jumps[std::size_t(v)]) {
+            for (const auto &[from2, to2] : jumps[std::size_t(v)]) {
                 double *onto = to2 == Moves::Meets ? meet[std::size_t(v) + 1].data() : g + to2;
                 onto[0] += p * f[from2];
                 onto[1] += p * f[from2 + 1];

@@ -269,9 +269,9 @@ void deckHoldsTheStarts(const OddsOptions &o)
 void settleRuns(const Given &g, const std::string &length, OddsOptions &o)
 {
     if (o.row == OddsOptions::Row::Cards && !given(g, "length")) {
-        o.firstLength = 26;
-        o.lastLength = 104;
-        o.lengthStep = 26;
+        // Half a deck to two decks, by half decks.
+        o.firstLength = o.lengthStep = RowRule::CardsPerDeck / 2;
+        o.lastLength = 2 * RowRule::CardsPerDeck;
     }
     if (!o.deckValues.empty())
         o.decks = 1;

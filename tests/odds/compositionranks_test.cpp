@@ -22,7 +22,7 @@ TEST(CompositionRanks, FindsEachCompositionOneCardShort)
                 continue;
             const std::vector<CompositionRanks::Digits> shorter = ranks.level(n - 1);
             for (const CompositionRanks::Digits &k : level) {
-                std::array<std::uint32_t, 16> at{};
+                CompositionRanks::Ranks at{};
                 ranks.ranksOneShort(k, n, at);
                 for (std::size_t v = 0; v < counts.size(); ++v) {
                     if (k[v] == 0)
