@@ -4,8 +4,7 @@
 
 #include "tboardaccessible.h"
 #include "tdrawgrid.h"
-
-#include <QAccessibleWidget>
+#include "tformaccessible.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ QAccessibleInterface *tolvaneFactory(const QString &className, QObject *object)
         return new TBoardAccessible(static_cast<TDrawGrid *>(widget));
     // The main window: a frame with the caption as its name, not a filler.
     if (className == QLatin1String("TTolvane"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new TFormAccessible(widget);
     return nullptr;
 }
 
@@ -31,4 +30,13 @@ void installTolvaneAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void announceOutcome(QWidget *window, const QString &words)
+{
+    // Without a screen reader nobody listens, and no interface is made for it.
+    if (!QAccessible::isActive())
+        return;
+    if (auto *form = dynamic_cast<TFormAccessible *>(QAccessible::queryAccessibleInterface(window)))
+        form->announce(words);
 }

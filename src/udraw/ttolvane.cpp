@@ -80,14 +80,19 @@ void TTolvane::B_TolvaneClick()
     m_ui->B_walk->setVisible(true);
     m_ui->Label1->setVisible(true);
     m_ui->BitBtn2->setVisible(true);
-    // A screen reader speaks the focused button's new description: the outcome.
-    m_ui->B_Tolvane->setAccessibleDescription(BoardWords::newChain(chain.DieCount(), chain.Dice(1)));
+    // The earlier walk and drops told of a chain that is gone.
+    m_walkEnd = 0;
+    m_ui->B_walk->setAccessibleDescription(QString());
+    m_ui->BitBtn2->setAccessibleDescription(QString());
+    tellOutcome(m_ui->B_Tolvane, BoardWords::newChain(chain.DieCount(), chain.Dice(1)));
 }
 
 void TTolvane::RadioGroup1Click()
 {
     Udraw::chain().SetFirstFace(m_ui->RadioGroup1->itemIndex() + 1);
     PaintDie(1, clYellow);
+    // Die 1 no longer shows the face the new chain was told with.
+    m_ui->B_Tolvane->setAccessibleDescription(QString());
 }
 
 void TTolvane::B_walkClick()
@@ -100,12 +105,27 @@ void TTolvane::B_walkClick()
     const std::vector<int> landings = chain.WalkLandings();
     for (int landing : landings)
         PaintDie(landing, clRed);
-    m_ui->B_walk->setAccessibleDescription(BoardWords::walkOutcome(++m_walks, landings));
+    m_walkEnd = landings.empty() ? 0 : landings.back();
+    tellOutcome(m_ui->B_walk, BoardWords::walkOutcome(++m_walks, landings));
 }
 
 void TTolvane::BitBtn2Click()
 {
     const BoardCell cell = DiePosition(Udraw::chain().DropLastDie());
     BlankCell(cell.column, cell.row);
-    m_ui->BitBtn2->setAccessibleDescription(BoardWords::diceLeft(Udraw::chain().DieCount()));
+    const int count = Udraw::chain().DieCount();
+    // The chain is no longer the new one, and the walk may have ended on the dropped die.
+    m_ui->B_Tolvane->setAccessibleDescription(QString());
+    if (m_walkEnd > count) {
+        m_walkEnd = 0;
+        m_ui->B_walk->setAccessibleDescription(QString());
+    }
+    tellOutcome(m_ui->BitBtn2, BoardWords::diceLeft(count));
+}
+
+void TTolvane::tellOutcome(QWidget *control, const QString &outcome)
+{
+    // The control keeps it for when the focus comes back; the announcement is spoken now.
+    control->setAccessibleDescription(outcome);
+    announceOutcome(this, outcome);
 }

@@ -38,6 +38,10 @@ public slots:
     void BitBtn2Click();
 
 private:
+    // What a command did, for screen readers: kept on its control and announced.
+    void tellOutcome(QWidget *control, const QString &outcome);
+
     std::unique_ptr<Ui::TTolvane> m_ui;
     int m_walks = 0; // numbers each walk's outcome for screen readers
+    int m_walkEnd = 0; // the die the told walk ended on; 0 when none is told
 };

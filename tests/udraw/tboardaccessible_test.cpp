@@ -33,6 +33,9 @@ std::multimap<QAccessible::Event, QString> g_heard;
 void hear(QAccessibleEvent *event)
 {
     QAccessibleInterface *about = event->accessibleInterface();
+    // The window's announcements of outcomes are heard in their own test.
+    if (about && about->role() == QAccessible::Notification)
+        return;
     g_heard.emplace(event->type(), about ? about->text(QAccessible::Name) : QString());
 }
 

@@ -1,0 +1,159 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a blind user hears: Orca itself, on the real program, with real keys. Each step
+presses keys and waits for what Orca must say, read from Orca's own log of its speech;
+what it then says within a moment must not tell of a board that is gone.
+
+Every wait is bounded, and every process started here is ended by its id."""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+binary = sys.argv[1]
+here = os.path.dirname(os.path.abspath(__file__))
+TITLE = "^Tolvane  nach Quendler"
+# "SPEECH OUTPUT: 'words'" and, for most lines, the voice after it: "{'established': False}"
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
+SETTLE = 1.0  # seconds in which a stale outcome would follow what is awaited
+
+
+def fail(message):
+    print("FAILED: " + message)
+    sys.exit(1)
+
+
+class Speech:
+    """Orca's spoken lines, read from its log as it writes them."""
+
+    def __init__(self, path):
+        self.path = path
+        self.lines = []
+        self.offset = 0
+
+    def poll(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self.offset)
+                text = log.read()
+        except FileNotFoundError:
+            return
+        end = text.rfind("\n") + 1  # a line still being written waits for the next poll
+        self.offset += len(text[:end].encode("utf-8"))
+        for line in text[:end].splitlines():
+            match = SPOKEN.search(line)
+            if match:
+                self.lines.append(match.group(1))
+
+    def wait_for(self, pattern, since, what, seconds=15):
+        """The first line after `since` that matches, and its index."""
+        end = time.time() + seconds
+        while time.time() < end:
+            self.poll()
+            for i in range(since, len(self.lines)):
+                match = re.fullmatch(pattern, self.lines[i])
+                if match:
+                    return match, i
+            time.sleep(0.05)
+        fail("Orca did not say %s (%r); it said %s" % (what, pattern, self.lines[since:]))
+
+
+def start(command, **kwargs):
+    return subprocess.Popen(command, start_new_session=True, **kwargs)
+
+
+def stop(process):
+    if process.poll() is None:
+        os.killpg(process.pid, signal.SIGTERM)
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait(5)
+
+
+def quiet_speech_dispatcher(home):
+    """speech-dispatcher with espeak-ng, writing its sound to ALSA's null device."""
+    config = os.path.join(home, "speech-dispatcher")
+    shutil.copytree("/etc/speech-dispatcher", config)
+    with open(os.path.join(config, "speechd.conf"), "a") as conf:
+        conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
+                   'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n')
+    socket = os.path.join(home, "speechd.sock")
+    process = start(["speech-dispatcher", "--run-single", "--timeout", "0",
+                     "--communication-method", "unix_socket", "--socket-path", socket,
+                     "--config-dir", config, "--log-dir", home],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    end = time.time() + 10
+    while not os.path.exists(socket):
+        if time.time() > end or process.poll() is not None:
+            fail("speech-dispatcher did not start")
+        time.sleep(0.05)
+    return process, "unix_socket:" + socket
+
+
+def keys(window, *names):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True, timeout=10)
+
+
+def step(speech, window, names, pattern, what, stale=None):
+    """Keys, then what Orca must say; `stale` must not be said in the moment after."""
+    since = len(speech.lines)
+    keys(window, *names)
+    match, at = speech.wait_for(pattern, since, what)
+    if stale:
+        time.sleep(SETTLE)
+        speech.poll()
+        for line in speech.lines[at + 1:]:
+            if re.search(stale, line):
+                fail("after %s Orca said %r, which is no longer true" % (what, line))
+    print("ok: %s: %r" % (what, match.group(0)))
+    return match
+
+
+home = tempfile.mkdtemp(prefix="tolvane-orca-")
+processes = []
+try:
+    speechd, address = quiet_speech_dispatcher(home)
+    processes.append(speechd)
+    env = dict(os.environ, HOME=home, SPEECHD_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    log = os.path.join(home, "orca.log")
+    speech = Speech(log)
+    processes.append(start(["/usr/bin/python3", os.path.join(here, "orca_linebuffered.py"), log,
+                            "--user-prefs", os.path.join(home, "orca"),
+                            "--disable", "braille", "--disable", "braille-monitor"],
+                           env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    speech.wait_for(r"Screen reader on\.", 0, "that it is on", seconds=30)
+
+    processes.append(start([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE],
+                            capture_output=True, text=True, timeout=20, check=True).stdout.split()[0]
+    speech.wait_for(r"Tolvane erzeugen push button\.", 0, "the focused button at start")
+
+    chain = r"notification 60 neue Würfel, Würfel 1 zeigt [1-6]\."
+    ok = r"Letzten Würfel löschen\? OK push button\."
+    walked = r"notification 1\. Weg: landet auf (\d+ Würfeln|einem Würfel) und endet auf Würfel \d+\."
+    step(speech, window, ["Return"], chain, "a new chain")
+    step(speech, window, ["Tab"], ok, "OK, by its label", stale=r"Noch")
+    step(speech, window, ["Tab", "Return"], walked, "a walk")
+    step(speech, window, ["shift+Tab", "Return"], r"notification Noch 59 Würfel\.", "a drop")
+    step(speech, window, ["shift+Tab"], r"Tolvane erzeugen push button\.",
+         "the chain button after a drop", stale=r"neue Würfel")
+    step(speech, window, ["Return"], chain, "a second chain")
+    step(speech, window, ["Tab"], ok, "OK after the second chain", stale=r"Noch")
+    step(speech, window, ["Tab"], r"walk push button\.", "walk after the second chain", stale=r"Weg")
+    step(speech, window, ["Tab"], r"Augenzahl 1\. Würfel.*", "the radio group")
+    # The same words as the first drop, from Enter in the radio group: spoken again.
+    step(speech, window, ["Return"], r"notification Noch 59 Würfel\.", "a drop by Enter in the radio group")
+    step(speech, window, ["Return"], r"notification Noch 58 Würfel\.", "a second drop there")
+finally:
+    for process in reversed(processes):
+        stop(process)
+    shutil.rmtree(home, ignore_errors=True)

@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told of each command, unasked: one notification of the window
+// with the outcome's words, and on the buttons only outcomes that are still true.
+#include "support/facesdraw.h"
+#include "support/tolvanelook.h"
+#include "udraw/tradiogroup.h"
+#include "udraw/ttolvane.h"
+#include "udraw/udraw.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A notification as it was when it was shown.
+struct Shown
+{
+    QAccessible::Id id;
+    QString words;
+};
+
+std::vector<Shown> g_shown;
+bool g_shownRight = true; // every notification shown was the window's newest child
+
+void hear(QAccessibleEvent *event)
+{
+    QAccessibleInterface *about = event->accessibleInterface();
+    // Controls shown by the first chain send their own ObjectShow.
+    if (event->type() != QAccessible::ObjectShow || !about || about->role() != QAccessible::Notification)
+        return;
+    QAccessibleInterface *window = about->parent();
+    g_shownRight = g_shownRight && window
+                   && window->role() == QAccessible::Window
+                   && window->child(window->childCount() - 1) == about
+                   && window->indexOfChild(about) == window->childCount() - 1
+                   && about->rect().isEmpty() && !about->object();
+    g_shown.push_back({QAccessible::uniqueId(about), about->text(QAccessible::Name)});
+}
+
+} // namespace
+
+class TFormAccessibleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void eachCommandIsAnnounced_data();
+    void eachCommandIsAnnounced();
+    void sameWordsTwiceAreSpokenTwice();
+    void buttonsTellNothingStale_data();
+    void buttonsTellNothingStale();
+    void okIsLabelledByItsQuestion();
+
+private:
+    QPushButton *button(const char *name) const
+    {
+        return m_window->findChild<QPushButton *>(QLatin1String(name));
+    }
+    // Runs the commands named by letters: n new chain, w walk, d drop, e Enter in the
+    // radio group, 1..6 a face for die 1.
+    QString play(const QString &commands);
+
+    std::unique_ptr<TTolvane> m_window;
+};
+
+void TFormAccessibleTest::initTestCase()
+{
+    // As an assistive technology would: without it Qt sends no events at all.
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(hear);
+}
+
+void TFormAccessibleTest::init()
+{
+    m_window = std::make_unique<TTolvane>();
+    // Every die shows 2: the walk lands on 3, 5, ..., 59.
+    Udraw::chain().setDraw(FacesDraw{"2"});
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    g_shown.clear();
+    g_shownRight = true;
+}
+
+void TFormAccessibleTest::cleanup()
+{
+    m_window.reset();
+    Udraw::chain().setDraw(std::ref(Udraw::roller()));
+}
+
+QString TFormAccessibleTest::play(const QString &commands)
+{
+    for (const QChar command : commands) {
+        if (command == u'n')
+            QTest::mouseClick(button("B_Tolvane"), Qt::LeftButton);
+        else if (command == u'w')
+            QTest::mouseClick(button("B_walk"), Qt::LeftButton);
+        else if (command == u'd')
+            QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+        else if (command == u'e')
+            QTest::keyClick(m_window->radioGroup()->item(0), Qt::Key_Return);
+        else if (command.isDigit())
+            QTest::mouseClick(m_window->radioGroup()->item(command.digitValue() - 1), Qt::LeftButton);
+        else
+            return QStringLiteral("no command '%1'").arg(command);
+        QCoreApplication::sendPostedEvents();
+    }
+    return {};
+}
+
+void TFormAccessibleTest::eachCommandIsAnnounced_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("words"); // empty: nothing is announced
+
+    QTest::newRow("new chain") << "" << "n" << "60 neue Würfel, Würfel 1 zeigt 2";
+    QTest::newRow("walk") << "n" << "w" << "1. Weg: landet auf 29 Würfeln und endet auf Würfel 59";
+    QTest::newRow("second walk") << "nw" << "w" << "2. Weg: landet auf 29 Würfeln und endet auf Würfel 59";
+    QTest::newRow("walk on one die") << QString(u'n') + QString(57, u'd') << "w"
+                                     << "1. Weg: landet auf einem Würfel und endet auf Würfel 3";
+    QTest::newRow("drop") << "n" << "d" << "Noch 59 Würfel";
+    QTest::newRow("drop by Enter in the radio group") << "n" << "e" << "Noch 59 Würfel";
+    QTest::newRow("last die") << QString(u'n') + QString(59, u'd') << "d" << "Keine Würfel mehr";
+    QTest::newRow("past the last die") << QString(u'n') + QString(60, u'd') << "d" << "Keine Würfel mehr";
+    QTest::newRow("face change") << "n" << "5" << "";
+}
+
+void TFormAccessibleTest::eachCommandIsAnnounced()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, command);
+    QFETCH(QString, words);
+    TOLVANE_CHECK(play(before));
+    g_shown.clear();
+    TOLVANE_CHECK(play(command));
+    if (words.isEmpty()) {
+        QCOMPARE(g_shown.size(), std::size_t(0));
+        return;
+    }
+    QCOMPARE(g_shown.size(), std::size_t(1));
+    QCOMPARE(g_shown.front().words, words);
+    QVERIFY2(g_shownRight, "the announcement is no notification that is the window's last child");
+}
+
+void TFormAccessibleTest::sameWordsTwiceAreSpokenTwice()
+{
+    // A screen reader that still holds the first notification's words must not take the
+    // second for it: each is an object of its own, and old ones go in time.
+    TOLVANE_CHECK(play("ndnd"));
+    QCOMPARE(g_shown.size(), std::size_t(4));
+    QCOMPARE(g_shown[1].words, QStringLiteral("Noch 59 Würfel"));
+    QCOMPARE(g_shown[3].words, QStringLiteral("Noch 59 Würfel"));
+    QVERIFY(g_shown[1].id != g_shown[3].id);
+    QVERIFY(QAccessible::accessibleInterface(g_shown[0].id));
+    TOLVANE_CHECK(play("wwwwwwww"));
+    QVERIFY(!QAccessible::accessibleInterface(g_shown[0].id));
+    QVERIFY(QAccessible::accessibleInterface(g_shown.back().id));
+    QVERIFY(g_shownRight);
+}
+
+void TFormAccessibleTest::buttonsTellNothingStale_data()
+{
+    QTest::addColumn<QString>("commands");
+    QTest::addColumn<QString>("chainWords");
+    QTest::addColumn<QString>("walkWords");
+    QTest::addColumn<QString>("okWords");
+
+    const QString chain = QStringLiteral("60 neue Würfel, Würfel 1 zeigt 2");
+    const QString walk = QStringLiteral("1. Weg: landet auf 29 Würfeln und endet auf Würfel 59");
+    QTest::newRow("new chain") << "n" << chain << "" << "";
+    QTest::newRow("walk keeps the chain") << "nw" << chain << walk << "";
+    QTest::newRow("drop: the chain is not new") << "nwd" << "" << walk << "Noch 59 Würfel";
+    QTest::newRow("walk after a drop") << "ndw" << "" << walk << "Noch 59 Würfel";
+    QTest::newRow("the walk's end dropped") << "nwdd" << "" << "" << "Noch 58 Würfel";
+    QTest::newRow("a second chain forgets") << "nwdn" << chain << "" << "";
+    QTest::newRow("face change: die 1 shows another") << "nw4" << "" << walk << "";
+    QTest::newRow("walk again on the new face") << "nd4w" << ""
+        << "1. Weg: landet auf 28 Würfeln und endet auf Würfel 59" << "Noch 59 Würfel";
+}
+
+void TFormAccessibleTest::buttonsTellNothingStale()
+{
+    QFETCH(QString, commands);
+    QFETCH(QString, chainWords);
+    QFETCH(QString, walkWords);
+    QFETCH(QString, okWords);
+    TOLVANE_CHECK(play(commands));
+    QCOMPARE(button("B_Tolvane")->accessibleDescription(), chainWords);
+    QCOMPARE(button("B_walk")->accessibleDescription(), walkWords);
+    QCOMPARE(button("BitBtn2")->accessibleDescription(), okWords);
+}
+
+void TFormAccessibleTest::okIsLabelledByItsQuestion()
+{
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(button("BitBtn2"));
+    QAccessibleInterface *question =
+        QAccessible::queryAccessibleInterface(m_window->findChild<QLabel *>(QStringLiteral("Label1")));
+    QVERIFY(ok && question);
+    const auto labels = ok->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first, question);
+    QCOMPARE(question->text(QAccessible::Name), QStringLiteral("Letzten Würfel löschen?"));
+}
+
+QTEST_MAIN(TFormAccessibleTest)
+#include "tformaccessible_test.moc"
