@@ -191,7 +191,7 @@ int main(int argc, char *argv[])
     } catch (const RowRule::Error &bad) {
         return fail(ruleError(bad) + " (see --help)");
     } catch (const std::invalid_argument &bad) {
-        // A chain's values, read by the tool's own words.
+        // A chain's values RowValues could not read, or other input the engine refuses.
         return fail(bad.what() + std::string(" (see --help)"));
     } catch (const std::exception &bad) {
         // Past the option checks: the engine's own word, or the output's failure.
