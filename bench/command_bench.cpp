@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One command as the user sees it: the board changed, painted and on the screen.
 #include "udraw/ttolvane.h"
+#include "udraw/udraw.h"
 
 #include <QApplication>
 #include <QTest>
@@ -44,6 +45,7 @@ BENCHMARK(WalkPainted)->Unit(benchmark::kMicrosecond);
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Udraw::setUpApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 #include "displaycheck.h"
 #include "firstframe.h"
 #include "udraw/ttolvane.h"
+#include "udraw/udraw.h"
 #include "windowicon.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     markStartupStep("QApplication");
     QApplication::setWindowIcon(tolvaneWindowIcon());
     markStartupStep("icon");
+    Udraw::setUpApplication();
     TTolvane window;
     markStartupStep("widgets");
     reportFirstFrame(&window);

@@ -3,14 +3,13 @@
 #include "ttolvane.h"
 #include "ui_ttolvane.h"
 
-#include "boardcolours.h"
-#include "boardwords.h"
-#include "tolvaneaccessibility.h"
+#include "controls/boardcolours.h"
+#include "screenreader/boardwords.h"
+#include "screenreader/tolvaneaccessibility.h"
 #include "udraw.h"
 
 #include "chain/dieposition.h"
 
-#include <QFont>
 
 namespace {
 
@@ -22,9 +21,6 @@ TTolvane::TTolvane(QWidget *parent)
     : TForm(parent)
     , m_ui(std::make_unique<Ui::TTolvane>())
 {
-    // The layout asks for "MS Sans Serif"; Linux has a close sans face instead.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    installTolvaneAccessibility();
     m_ui->setupUi(this);
     adoptStoredLayout(m_ui->scrollArea);
     FormCreate();

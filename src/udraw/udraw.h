@@ -12,4 +12,8 @@ namespace Udraw {
 DiceChain &chain();
 DieRoller &roller();
 
+// What the whole process needs before the first window: the layout's font on Linux and
+// the window's screen-reader side. Call once the QApplication exists.
+void setUpApplication();
+
 } // namespace Udraw

@@ -5,8 +5,8 @@
 #include "support/boardpixels.h"
 #include "support/tolvanelook.h"
 #include "chain/dieposition.h"
-#include "udraw/tdrawgrid.h"
-#include "udraw/tradiogroup.h"
+#include "controls/tdrawgrid.h"
+#include "controls/tradiogroup.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
 
@@ -75,6 +75,7 @@ class TTolvaneStressTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void randomInputKeepsTheBoardTrue();
 
 private:
@@ -88,6 +89,11 @@ private:
     PaintRecord m_record;
     int m_commands = 0;
 };
+
+void TTolvaneStressTest::initTestCase()
+{
+    Udraw::setUpApplication();
+}
 
 void TTolvaneStressTest::randomInputKeepsTheBoardTrue()
 {

@@ -4,8 +4,8 @@
 #include "chain/dieposition.h"
 #include "support/facesdraw.h"
 #include "support/tolvanelook.h"
-#include "udraw/tdrawgrid.h"
-#include "udraw/tradiogroup.h"
+#include "controls/tdrawgrid.h"
+#include "controls/tradiogroup.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
 
@@ -29,6 +29,7 @@ class TTolvaneTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -60,7 +61,15 @@ private:
     {
         return m_window->findChild<T *>(QLatin1String(name));
     }
-    void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    // Clicks a button; says so if the window has none of that name.
+    QString click(const char *name)
+    {
+        QPushButton *button = control<QPushButton>(name);
+        if (!button)
+            return QStringLiteral("the window has no button %1").arg(QLatin1String(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+        return {};
+    }
     // Die n as the board shows it.
     BoardPixels::Die die(const BoardPixels &pixels, int n) const
     {
@@ -80,6 +89,11 @@ private:
 
     std::unique_ptr<TTolvane> m_window;
 };
+
+void TTolvaneTest::initTestCase()
+{
+    Udraw::setUpApplication();
+}
 
 void TTolvaneTest::init()
 {
@@ -147,7 +161,7 @@ void TTolvaneTest::storedLayout()
     QFETCH(QRect, rect);
     QFETCH(int, fontPixels);
     TOLVANE_CHECK(startWindow("1"));
-    click("B_Tolvane");
+    TOLVANE_CHECK(click("B_Tolvane"));
     const QWidget *widget = m_window->findChild<QWidget *>(name);
     QVERIFY(widget);
     // Positions are in the window's client area.
@@ -167,7 +181,7 @@ void TTolvaneTest::firstChainPaintsSixtyYellowDice()
     for (char f : faces) // digits 0, 7, 8, 9 fold onto 1..6
         dice += char('1' + (f - '0' + 5) % 6);
     TOLVANE_CHECK(startWindow(dice));
-    click("B_Tolvane");
+    TOLVANE_CHECK(click("B_Tolvane"));
 
     const BoardPixels pixels = board();
     std::set<std::pair<int, int>> path;
@@ -242,7 +256,7 @@ void TTolvaneTest::blankCellWhitensOnlyItsCell()
 void TTolvaneTest::faceChangeTouchesOnlyDieOne()
 {
     TOLVANE_CHECK(startWindow("2"));
-    click("B_Tolvane");
+    TOLVANE_CHECK(click("B_Tolvane"));
     QCOMPARE(m_window->radioGroup()->itemIndex(), 1);
     const QImage before = board().image();
 
@@ -260,7 +274,7 @@ void TTolvaneTest::faceChangeTouchesOnlyDieOne()
     }
 
     // The walk starts with the new face: 1 + 5 = 6, then every second die.
-    click("B_walk");
+    TOLVANE_CHECK(click("B_walk"));
     const BoardPixels walked = board();
     QCOMPARE(die(walked, 6).colour, Red);
     QCOMPARE(die(walked, 4).colour, Yellow);
@@ -270,7 +284,7 @@ void TTolvaneTest::faceChangeTouchesOnlyDieOne()
 void TTolvaneTest::walkDropWalk()
 {
     TOLVANE_CHECK(startWindow("2")); // every die shows 2: the walk lands on 3, 5, 7, ...
-    click("B_Tolvane");
+    TOLVANE_CHECK(click("B_Tolvane"));
     // Dice 1..length: every odd die past 1 red, the rest yellow, all showing 2.
     const auto walkedUpTo = [this](const BoardPixels &pixels, int length) -> QString {
         for (int n = 1; n <= length; ++n) {
@@ -292,15 +306,15 @@ void TTolvaneTest::walkDropWalk()
         return {};
     };
 
-    click("B_walk");
+    TOLVANE_CHECK(click("B_walk"));
     TOLVANE_CHECK(walkedUpTo(board(), 60));
 
     for (int i = 0; i < 3; ++i)
-        click("BitBtn2");
+        TOLVANE_CHECK(click("BitBtn2"));
     QCOMPARE(Udraw::chain().DieCount(), 57);
     TOLVANE_CHECK(droppedStayWhite(board()));
 
-    click("B_walk");
+    TOLVANE_CHECK(click("B_walk"));
     const BoardPixels again = board();
     TOLVANE_CHECK(walkedUpTo(again, 57));
     TOLVANE_CHECK(droppedStayWhite(again)); // 59 was red
@@ -309,9 +323,9 @@ void TTolvaneTest::walkDropWalk()
 void TTolvaneTest::walkLandingOnTheLastDiePaintsItRed()
 {
     TOLVANE_CHECK(startWindow("2"));
-    click("B_Tolvane");
-    click("BitBtn2"); // 59 dice: the walk's last jump lands on die 59
-    click("B_walk");
+    TOLVANE_CHECK(click("B_Tolvane"));
+    TOLVANE_CHECK(click("BitBtn2")); // 59 dice: the walk's last jump lands on die 59
+    TOLVANE_CHECK(click("B_walk"));
     const BoardPixels pixels = board();
     QCOMPARE(die(pixels, 59).colour, Red);
     QCOMPARE(die(pixels, 57).colour, Red);
@@ -321,9 +335,9 @@ void TTolvaneTest::walkLandingOnTheLastDiePaintsItRed()
 void TTolvaneTest::dropEverythingThenWalk()
 {
     TOLVANE_CHECK(startWindow("3"));
-    click("B_Tolvane");
+    TOLVANE_CHECK(click("B_Tolvane"));
     for (int i = 0; i < 60; ++i)
-        click("BitBtn2");
+        TOLVANE_CHECK(click("BitBtn2"));
     QCOMPARE(Udraw::chain().DieCount(), 0);
     const QImage empty = board().image();
     for (int n = 1; n <= 60; ++n) {
@@ -331,11 +345,11 @@ void TTolvaneTest::dropEverythingThenWalk()
         QVERIFY(BoardPixels(empty).isPlain(c.column, c.row, White));
     }
 
-    click("B_walk");
+    TOLVANE_CHECK(click("B_walk"));
     QCOMPARE(board().image(), empty);
 
     // Past the end a drop blanks the path's start and the length goes below zero.
-    click("BitBtn2");
+    TOLVANE_CHECK(click("BitBtn2"));
     QCOMPARE(Udraw::chain().DieCount(), -1);
     QVERIFY(board().isPlain(1, 1, White));
 
@@ -376,7 +390,7 @@ void TTolvaneTest::enterTabAndSpace()
 void TTolvaneTest::enterInTheRadioGroupDropsADie()
 {
     TOLVANE_CHECK(startWindow("4"));
-    click("B_Tolvane");
+    TOLVANE_CHECK(click("B_Tolvane"));
     QRadioButton *checked = m_window->radioGroup()->item(3);
     checked->setFocus();
     QTest::keyClick(checked, Qt::Key_Return);
@@ -412,7 +426,7 @@ void TTolvaneTest::enterBeforeTheFirstChainCannotDrop()
 void TTolvaneTest::arrowKeysStepThroughTheFacesAndWrap()
 {
     TOLVANE_CHECK(startWindow("6"));
-    click("B_Tolvane");
+    TOLVANE_CHECK(click("B_Tolvane"));
     TRadioGroup *group = m_window->radioGroup();
     group->item(5)->setFocus();
 
@@ -435,7 +449,7 @@ void TTolvaneTest::arrowKeysStepThroughTheFacesAndWrap()
 void TTolvaneTest::escapeAndTheBoardDoNothing()
 {
     TOLVANE_CHECK(startWindow("5"));
-    click("B_Tolvane");
+    TOLVANE_CHECK(click("B_Tolvane"));
     const QImage before = board().image();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::mouseClick(m_window->board(), Qt::LeftButton, {}, QPoint(70, 70));
@@ -449,9 +463,9 @@ void TTolvaneTest::escapeAndTheBoardDoNothing()
 void TTolvaneTest::pictureSurvivesHideAndShow()
 {
     TOLVANE_CHECK(startWindow("3"));
-    click("B_Tolvane");
-    click("B_walk");
-    click("BitBtn2");
+    TOLVANE_CHECK(click("B_Tolvane"));
+    TOLVANE_CHECK(click("B_walk"));
+    TOLVANE_CHECK(click("BitBtn2"));
     const QImage before = board().image();
 
     m_window->showMinimized();

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleInterface>
+#include "tleafaccessible.h"
+
 #include <QPointer>
 
 class TDrawGrid;
 
 // One die of the chain as a screen reader finds it on the board: "Würfel N: F", and
 // "gelb" or "rot" for its colour. It has no object of its own; made once, kept by Qt.
-class TDieAccessible : public QAccessibleInterface
+class TDieAccessible : public TLeafAccessible
 {
 public:
     TDieAccessible(TDrawGrid *board, int die);
@@ -19,15 +20,9 @@ public:
     bool isShown() const;
 
     bool isValid() const override;
-    QObject *object() const override;
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString &text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "udraw/tradiogroup.h"
+#include "controls/tradiogroup.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "udraw/tdrawgrid.h"
+#include "controls/tdrawgrid.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 #include "tolvaneaccessibility.h"
 
 #include "tboardaccessible.h"
-#include "tdrawgrid.h"
+#include "controls/tdrawgrid.h"
 #include "tformaccessible.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tboardaccessible.h"
 
-#include "boardcolours.h"
+#include "controls/boardcolours.h"
 #include "boardwords.h"
 #include "tdieaccessible.h"
-#include "tdrawgrid.h"
+#include "controls/tdrawgrid.h"
 
 TBoardAccessible::TBoardAccessible(TDrawGrid *board)
     : QAccessibleWidget(board, QAccessible::List)

@@ -6,8 +6,8 @@
 #include "support/boardpixels.h"
 #include "support/facesdraw.h"
 #include "support/tolvanelook.h"
-#include "udraw/tdrawgrid.h"
-#include "udraw/tradiogroup.h"
+#include "controls/tdrawgrid.h"
+#include "controls/tradiogroup.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
 
@@ -96,6 +96,7 @@ private:
 
 void TBoardAccessibleTest::initTestCase()
 {
+    Udraw::setUpApplication();
     // As an assistive technology would: without it Qt sends no events at all.
     QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);

@@ -15,11 +15,6 @@ bool TAnnouncement::isValid() const
     return m_window;
 }
 
-QObject *TAnnouncement::object() const
-{
-    return nullptr;
-}
-
 QWindow *TAnnouncement::window() const
 {
     return m_window ? m_window->windowHandle() : nullptr;
@@ -30,33 +25,9 @@ QAccessibleInterface *TAnnouncement::parent() const
     return m_window ? QAccessible::queryAccessibleInterface(m_window) : nullptr;
 }
 
-QAccessibleInterface *TAnnouncement::child(int) const
-{
-    return nullptr;
-}
-
-QAccessibleInterface *TAnnouncement::childAt(int, int) const
-{
-    return nullptr;
-}
-
-int TAnnouncement::childCount() const
-{
-    return 0;
-}
-
-int TAnnouncement::indexOfChild(const QAccessibleInterface *) const
-{
-    return -1;
-}
-
 QString TAnnouncement::text(QAccessible::Text t) const
 {
     return t == QAccessible::Name ? m_words : QString();
-}
-
-void TAnnouncement::setText(QAccessible::Text, const QString &)
-{
 }
 
 QRect TAnnouncement::rect() const

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardwords.h"
 
-#include "boardcolours.h"
+#include "controls/boardcolours.h"
 
 #include "chain/dieposition.h"
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleInterface>
+#include "tleafaccessible.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -11,21 +12,15 @@ class QWidget;
 // What a command did, told to a screen reader unasked: a notification with no widget and
 // no pixels, a child of the window, named by the words of the outcome. Orca speaks a
 // notification as soon as it is shown; a description change it does not.
-class TAnnouncement : public QAccessibleInterface
+class TAnnouncement : public TLeafAccessible
 {
 public:
     TAnnouncement(QWidget *window, const QString &words);
 
     bool isValid() const override;
-    QObject *object() const override;
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString &text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

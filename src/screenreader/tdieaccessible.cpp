@@ -3,7 +3,7 @@
 #include "tdieaccessible.h"
 
 #include "boardwords.h"
-#include "tdrawgrid.h"
+#include "controls/tdrawgrid.h"
 
 #include "chain/dieposition.h"
 
@@ -25,11 +25,6 @@ bool TDieAccessible::isValid() const
     return m_board;
 }
 
-QObject *TDieAccessible::object() const
-{
-    return nullptr;
-}
-
 QWindow *TDieAccessible::window() const
 {
     return m_board ? m_board->window()->windowHandle() : nullptr;
@@ -38,26 +33,6 @@ QWindow *TDieAccessible::window() const
 QAccessibleInterface *TDieAccessible::parent() const
 {
     return m_board ? QAccessible::queryAccessibleInterface(m_board) : nullptr;
-}
-
-QAccessibleInterface *TDieAccessible::child(int) const
-{
-    return nullptr;
-}
-
-QAccessibleInterface *TDieAccessible::childAt(int, int) const
-{
-    return nullptr;
-}
-
-int TDieAccessible::childCount() const
-{
-    return 0;
-}
-
-int TDieAccessible::indexOfChild(const QAccessibleInterface *) const
-{
-    return -1;
 }
 
 QString TDieAccessible::text(QAccessible::Text t) const
@@ -73,10 +48,6 @@ QString TDieAccessible::text(QAccessible::Text t) const
     default:
         return {};
     }
-}
-
-void TDieAccessible::setText(QAccessible::Text, const QString &)
-{
 }
 
 QRect TDieAccessible::rect() const

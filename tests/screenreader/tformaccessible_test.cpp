@@ -4,7 +4,7 @@
 // with the outcome's words, and on the buttons only outcomes that are still true.
 #include "support/facesdraw.h"
 #include "support/tolvanelook.h"
-#include "udraw/tradiogroup.h"
+#include "controls/tradiogroup.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
 
@@ -80,6 +80,7 @@ private:
 
 void TFormAccessibleTest::initTestCase()
 {
+    Udraw::setUpApplication();
     // As an assistive technology would: without it Qt sends no events at all.
     QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
