@@ -15,3 +15,5 @@ cat "$err"
 [ "$status" -eq 1 ] || { echo "expected exit code 1"; exit 1; }
 [ "$(wc -l <"$err")" -eq 1 ] || { echo "expected exactly one line on stderr"; exit 1; }
 grep -q 'DISPLAY' "$err" || { echo "the line does not name the display"; exit 1; }
+# The advice must work where it is given: Debian's xvfb-run, for the installed program.
+grep -q "xvfb-run tolvane" "$err" || { echo "the line does not advise xvfb-run"; exit 1; }
