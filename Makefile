@@ -12,7 +12,8 @@ JOBS  ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps-run deps-test deps-bench configure-run configure-test programs build check \
-	test sanitized-test stress memcheck run install package clean screenshot bench
+	test sanitized-test stress memcheck run install package clean screenshot bench format \
+	format-check
 
 all: build
 
@@ -41,13 +42,21 @@ programs: configure-run
 build: configure-test
 	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS)
 
-# The edit-and-test loop: the plain suite, once.
-check: build
+# The edit-and-test loop: the format, then the plain suite, once.
+check: format-check build
 	@ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
+
+# The C++ sources in the house style of .clang-format.
+FORMATTED = $(shell git ls-files '*.cpp' '*.h')
+format: deps-test
+	@clang-format -i $(FORMATTED)
+format-check: deps-test
+	@clang-format --dry-run --Werror $(FORMATTED) || \
+		{ echo "format-check: run 'make format'" >&2; exit 1; }
 
 # The full run: the plain suite, then again under AddressSanitizer and UBSan, which
 # leave out the desktop tests (reuse, the .deb, lintian): no sanitizer sees into them.
-test: build
+test: format-check build
 	@ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
 	@echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
 	@$(MAKE) sanitized-test
