@@ -88,7 +88,8 @@ static void DealtDeck(benchmark::State &state)
 {
     const auto shuffles = state.range(0);
     for (auto _ : state) {
-        OddsSimulation simulation(RowRule::cards(5), RowRule::CardsPerDeck, RowRule::CardsPerDeck, 1);
+        OddsSimulation simulation(RowRule::cards(5), RowRule::CardsPerDeck, RowRule::CardsPerDeck,
+                                  1);
         simulation.dealFrom(1);
         simulation.run(shuffles);
         benchmark::DoNotOptimize(simulation.at(RowRule::CardsPerDeck).pFirst.value);
@@ -108,7 +109,8 @@ static void DealtDeckExact(benchmark::State &state)
         deck.run();
         figures = deck.at(RowRule::CardsPerDeck);
     }
-    OddsSimulation simulation(RowRule::cards(5), RowRule::CardsPerDeck, RowRule::CardsPerDeck, 2026);
+    OddsSimulation simulation(RowRule::cards(5), RowRule::CardsPerDeck, RowRule::CardsPerDeck,
+                              2026);
     simulation.dealFrom(1);
     simulation.run(200'000);
     const SimulatedOdds dealt = simulation.at(RowRule::CardsPerDeck);

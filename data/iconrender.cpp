@@ -38,5 +38,6 @@ int main(int argc, char *argv[])
     const auto bytes = qsizetype(straight.sizeInBytes());
     return file.open(QIODevice::WriteOnly)
             && file.write(reinterpret_cast<const char *>(straight.constBits()), bytes) == bytes
-        ? 0 : 1;
+        ? 0
+        : 1;
 }

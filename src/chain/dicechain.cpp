@@ -6,8 +6,7 @@
 
 DiceChain::DiceChain(Draw draw)
     : m_draw(std::move(draw))
-{
-}
+{ }
 
 void DiceChain::setDraw(Draw draw)
 {

@@ -7,8 +7,7 @@
 DieRoller::DieRoller(std::uint32_t seed, int sides)
     : m_engine(seed)
     , m_draw(0, sides - 1)
-{
-}
+{ }
 
 std::uint32_t DieRoller::clockSeed()
 {

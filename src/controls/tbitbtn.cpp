@@ -29,8 +29,7 @@ QPixmap checkMark(const QColor &colour)
 
 TBitBtn::TBitBtn(QWidget *parent)
     : TButton(parent)
-{
-}
+{ }
 
 void TBitBtn::setKind(Kind kind)
 {

@@ -6,8 +6,7 @@
 
 TButton::TButton(QWidget *parent)
     : QPushButton(parent)
-{
-}
+{ }
 
 bool TButton::isEnter(const QKeyEvent *key)
 {

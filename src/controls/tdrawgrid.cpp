@@ -65,8 +65,8 @@ void TDrawGrid::fillRect(const QRect &rect, const QColor &colour)
     noteChange();
 }
 
-void TDrawGrid::textOut(const QPoint &at, const QString &text, int pointSize,
-                        const QColor &colour, const QColor &background)
+void TDrawGrid::textOut(const QPoint &at, const QString &text, int pointSize, const QColor &colour,
+                        const QColor &background)
 {
     m_canvasFont.setPixelSize(qRound(double(pointSize) * PixelsPerInch / PointsPerInch));
     QPainter painter(&canvas());

@@ -22,8 +22,7 @@ const char AutoSizeProperty[] = "autoSize";
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void TForm::adoptStoredLayout(QScrollArea *client)
 {

@@ -16,7 +16,7 @@ public:
     {
         int start = 0;
         std::vector<int> landings; // dice or positions, in the user's numbering
-        int end = 0; // 0: never landed, off the row
+        int end = 0;               // 0: never landed, off the row
     };
 
     ChainCheck(const RowRule &rule, std::vector<int> values);

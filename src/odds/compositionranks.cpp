@@ -24,7 +24,8 @@ CompositionRanks::CompositionRanks(std::vector<int> counts)
     for (int v = 0; v < values; ++v) {
         for (int sum = 0; sum <= m_cards; ++sum) {
             for (int k = 0; k <= m_counts[std::size_t(v)] && k <= sum; ++k)
-                ways[std::size_t(v) + 1][std::size_t(sum)] += ways[std::size_t(v)][std::size_t(sum - k)];
+                ways[std::size_t(v) + 1][std::size_t(sum)]
+                    += ways[std::size_t(v)][std::size_t(sum - k)];
         }
     }
     m_levelSizes = ways.back();
@@ -36,8 +37,10 @@ CompositionRanks::CompositionRanks(std::vector<int> counts)
         for (int sum = 0; sum <= m_cards; ++sum) {
             double under = 0;
             for (int k = 0; k <= m_counts[std::size_t(v)]; ++k) {
-                m_below[(std::size_t(v) * std::size_t(m_cards + 1) + std::size_t(sum)) * std::size_t(m_widest)
-                        + std::size_t(k)] = std::uint32_t(under);
+                m_below[(std::size_t(v) * std::size_t(m_cards + 1) + std::size_t(sum))
+                            * std::size_t(m_widest)
+                        + std::size_t(k)]
+                    = std::uint32_t(under);
                 if (k <= sum)
                     under += ways[std::size_t(v)][std::size_t(sum - k)];
             }
@@ -89,14 +92,17 @@ void CompositionRanks::ranksOneShort(const Digits &k, int n, Ranks &ranks) const
     // every digit above sees one card fewer held from it down.
     std::array<std::uint32_t, MaxValues + 1> lower{}, higher{};
     for (int v = 0; v < values; ++v)
-        lower[std::size_t(v) + 1] = lower[std::size_t(v)] + below(v, held[std::size_t(v)], k[std::size_t(v)]);
+        lower[std::size_t(v) + 1]
+            = lower[std::size_t(v)] + below(v, held[std::size_t(v)], k[std::size_t(v)]);
     for (int v = values - 1; v >= 0; --v) {
         const int fewer = held[std::size_t(v)] - 1;
-        higher[std::size_t(v)] = higher[std::size_t(v) + 1] + (fewer >= 0 ? below(v, fewer, k[std::size_t(v)]) : 0);
+        higher[std::size_t(v)]
+            = higher[std::size_t(v) + 1] + (fewer >= 0 ? below(v, fewer, k[std::size_t(v)]) : 0);
     }
     for (int v = 0; v < values; ++v) {
         if (k[std::size_t(v)] > 0)
-            ranks[std::size_t(v)] = lower[std::size_t(v)] + below(v, held[std::size_t(v)] - 1, k[std::size_t(v)] - 1)
+            ranks[std::size_t(v)] = lower[std::size_t(v)]
+                + below(v, held[std::size_t(v)] - 1, k[std::size_t(v)] - 1)
                 + higher[std::size_t(v) + 1];
     }
 }

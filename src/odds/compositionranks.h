@@ -42,7 +42,8 @@ private:
     // digits from v down hold `sum` cards.
     std::uint32_t below(int v, int sum, int k) const
     {
-        return m_below[(std::size_t(v) * std::size_t(m_cards + 1) + std::size_t(sum)) * std::size_t(m_widest)
+        return m_below[(std::size_t(v) * std::size_t(m_cards + 1) + std::size_t(sum))
+                           * std::size_t(m_widest)
                        + std::size_t(k)];
     }
 

@@ -63,9 +63,11 @@ DeckOdds::Moves DeckOdds::moves() const
     for (int jump = 0; jump < values; ++jump) { // offset after the jump: value - 1
         for (int b = 1; b < m_span; ++b) {
             const int other = b - 1;
-            moves.jumps[std::size_t(jump)].emplace_back(std::size_t(pair(0, b)) * Channels,
-                other == jump ? Moves::Meets
-                              : std::size_t(pair(std::min(jump, other), std::max(jump, other))) * Channels);
+            moves.jumps[std::size_t(jump)].emplace_back(
+                std::size_t(pair(0, b)) * Channels,
+                other == jump
+                    ? Moves::Meets
+                    : std::size_t(pair(std::min(jump, other), std::max(jump, other))) * Channels);
         }
     }
     return moves;
@@ -110,14 +112,16 @@ void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, Meet
 // Card n + 1 dealt: the threads share its level, each with its own targets and meetings.
 void DeckOdds::dealCard(const Level &level, int threads)
 {
-    std::vector<MeetRing> meets(std::size_t(threads), MeetRing(std::size_t(m_span) + 1, {0.0, 0.0}));
+    std::vector<MeetRing> meets(std::size_t(threads),
+                                MeetRing(std::size_t(m_span) + 1, {0.0, 0.0}));
     const std::size_t targets = level.targets.size();
     std::vector<std::thread> pool;
     const std::size_t share = (targets + std::size_t(threads) - 1) / std::size_t(threads);
     for (int i = 1; i < threads; ++i) {
         const std::size_t from = std::min(targets, share * std::size_t(i));
         const std::size_t to = std::min(targets, from + share);
-        pool.emplace_back(&DeckOdds::gather, this, std::cref(level), from, to, std::ref(meets[std::size_t(i)]));
+        pool.emplace_back(&DeckOdds::gather, this, std::cref(level), from, to,
+                          std::ref(meets[std::size_t(i)]));
     }
     gather(level, 0, std::min(targets, share), meets[0]);
     for (std::thread &t : pool)
@@ -145,7 +149,8 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
 
     // Two levels' room, taken once: fresh memory for every card would spend the run in
     // page faults.
-    std::vector<double> current(std::size_t(m_ranks.largestLevel()) * block, 0.0), next(current.size(), 0.0);
+    std::vector<double> current(std::size_t(m_ranks.largestLevel()) * block, 0.0),
+        next(current.size(), 0.0);
     // Before the first card: walk s heads for position s, offset s - 1.
     for (int a = 0; a < m_starts; ++a) {
         for (int b = a + 1; b < m_starts; ++b) {

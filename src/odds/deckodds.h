@@ -69,8 +69,8 @@ private:
 
     CompositionRanks m_ranks;
     int m_starts;
-    int m_span;   // next-landing offsets 0..span-1
-    int m_pairs;  // offset pairs a < b
+    int m_span;  // next-landing offsets 0..span-1
+    int m_pairs; // offset pairs a < b
     // Pairs meeting on each position, for the two sums: [position][0] all, [1] with start 1.
     std::vector<std::array<double, 2>> m_meetAt;
 };

@@ -39,8 +39,7 @@ bool sameRing(const RingCopy &before, std::size_t from, const std::vector<double
 
 KruskalOdds::KruskalOdds(int sides)
     : KruskalOdds(RowRule::dice(sides))
-{
-}
+{ }
 
 KruskalOdds::KruskalOdds(const RowRule &rule, bool withSpread)
     : m_rule(rule)
@@ -154,8 +153,8 @@ bool KruskalOdds::growPairs(Pairs &pairs, int position) const
     }
     Chances::flushTiny(next);
     Chances::flushTiny(pairs.meet);
-    const bool kept = next == pairs.offsets && met == pairs.met
-        && sameRing(meet, slot(position), pairs.meet);
+    const bool kept
+        = next == pairs.offsets && met == pairs.met && sameRing(meet, slot(position), pairs.meet);
     pairs.offsets.swap(next);
     return kept;
 }
@@ -164,8 +163,9 @@ bool KruskalOdds::growPairs(Pairs &pairs, int position) const
 // would change: each jump of them is rounded away. That holds from now on, as what
 // is still apart only shrinks; with single walks as they were, every later row reads
 // as this one. Long before their chances fall out of a double's range.
-bool KruskalOdds::onlyTinyLeft(const std::vector<double> &masks, const std::vector<std::uint64_t> &live,
-                               double allMet, double pairsMet, double firstMet) const
+bool KruskalOdds::onlyTinyLeft(const std::vector<double> &masks,
+                               const std::vector<std::uint64_t> &live, double allMet,
+                               double pairsMet, double firstMet) const
 {
     if (allMet != m_allMet || pairsMet != m_pairs.met || firstMet != m_firstPairs.met)
         return false;
@@ -183,13 +183,15 @@ bool KruskalOdds::onlyTinyLeft(const std::vector<double> &masks, const std::vect
         if ((mask & (mask - 1)) != 0)
             apart += masks[mask] * std::popcount(mask);
     });
-    for (const std::vector<double> *ring : {&m_allMeet, &m_extraWalks, &m_pairs.meet, &m_firstPairs.meet})
+    for (const std::vector<double> *ring :
+         {&m_allMeet, &m_extraWalks, &m_pairs.meet, &m_firstPairs.meet})
         apart += std::accumulate(ring->begin(), ring->end(), 0.0);
     for (const Pairs *p : {&m_pairs, &m_firstPairs})
         apart += std::accumulate(p->offsets.begin(), p->offsets.end(), 0.0);
     const auto halfUlp = [](double x) { return (std::nextafter(x, HUGE_VAL) - x) / 2; };
     // A quarter of the least half step, for the rounding in the sums themselves.
-    const double below = std::min({halfUlp(smallest), halfUlp(allMet), halfUlp(pairsMet), halfUlp(firstMet)}) / 4;
+    const double below
+        = std::min({halfUlp(smallest), halfUlp(allMet), halfUlp(pairsMet), halfUlp(firstMet)}) / 4;
     return apart < below;
 }
 

@@ -13,11 +13,11 @@
 // How likely the walks from the S starts are to meet, for one length.
 struct Odds
 {
-    int length = 0;  // as the user counts it: dice for a chain, positions for a row
-    double pAll = 0; // all S walks end on the same position
-    double pTwo = 0; // two starts, drawn independently, end on the same position
-    double ends = 0; // expected number of distinct ends
-    double pFirst = 0; // the walk from start 1 and one from a random start end together
+    int length = 0;             // as the user counts it: dice for a chain, positions for a row
+    double pAll = 0;            // all S walks end on the same position
+    double pTwo = 0;            // two starts, drawn independently, end on the same position
+    double ends = 0;            // expected number of distinct ends
+    double pFirst = 0;          // the walk from start 1 and one from a random start end together
     std::vector<double> spread; // with spread asked for: index j - 1, exactly j ends
 };
 
@@ -48,7 +48,7 @@ private:
         std::vector<double> offsets; // index a * span + b for offsets a < b
         std::vector<double> meet;    // meetings still to come, ring by position
         double met = 0;
-        std::vector<double> next;    // room for the next step's offsets
+        std::vector<double> next; // room for the next step's offsets
     };
 
     void jumpWalks(int position);
@@ -58,13 +58,13 @@ private:
     // True if the step left these pairs as they were.
     bool growPairs(Pairs &pairs, int position) const;
     std::size_t ringSlot(int position, std::size_t size) const;
-    bool onlyTinyLeft(const std::vector<double> &masks, const std::vector<std::uint64_t> &live, double allMet,
-                      double pairsMet, double firstMet) const;
+    bool onlyTinyLeft(const std::vector<double> &masks, const std::vector<std::uint64_t> &live,
+                      double allMet, double pairsMet, double firstMet) const;
     template<class Visit>
     static void forEachLive(const std::vector<std::uint64_t> &live, Visit visit);
 
     RowRule m_rule;
-    int m_span;         // offsets the walks' next landings can take: max(M, S)
+    int m_span;          // offsets the walks' next landings can take: max(M, S)
     int m_positions = 0; // the row's length N
     bool m_converged = false;
     // Probability of each set of occupied next-landing offsets (bit d: position N + 1 + d),
@@ -75,7 +75,7 @@ private:
     std::vector<double> m_allMeet;
     std::vector<double> m_extraWalks;
     double m_allMet = 0;
-    Pairs m_pairs; // every pair of starts
+    Pairs m_pairs;      // every pair of starts
     Pairs m_firstPairs; // start 1 with each other start
     std::optional<EndSpread> m_spread;
 };

@@ -64,7 +64,9 @@ public:
     {
         const double u = double(m_engine() >> 11) * 0x1.0p-53 * m_cumulative.back();
         const auto at = std::upper_bound(m_cumulative.begin(), m_cumulative.end(), u);
-        return int(std::min<std::ptrdiff_t>(at - m_cumulative.begin(), std::ptrdiff_t(m_cumulative.size()) - 1)) + 1;
+        return int(std::min<std::ptrdiff_t>(at - m_cumulative.begin(),
+                                            std::ptrdiff_t(m_cumulative.size()) - 1))
+            + 1;
     }
     // Fisher-Yates: every order of the deck equally likely.
     void shuffle(std::vector<int> &deck)
@@ -81,8 +83,7 @@ private:
 
 OddsSimulation::OddsSimulation(int sides, int firstLength, int lastLength, std::uint32_t seed)
     : OddsSimulation(RowRule::dice(sides), firstLength, lastLength, seed)
-{
-}
+{ }
 
 OddsSimulation::OddsSimulation(const RowRule &rule, int firstLength, int lastLength,
                                std::uint32_t seed, bool withSpread)
@@ -127,7 +128,8 @@ void OddsSimulation::fillRow(std::vector<int> &row, RowSource &source)
 }
 
 // Walk s first stands on position s, then jumps by the value it stands on.
-void OddsSimulation::walkRow(const std::vector<int> &row, std::vector<std::vector<int>> &landings) const
+void OddsSimulation::walkRow(const std::vector<int> &row,
+                             std::vector<std::vector<int>> &landings) const
 {
     const int positions = int(row.size()) - 1;
     for (int s = 1; s <= int(landings.size()); ++s) {
@@ -202,8 +204,12 @@ SimulatedOdds OddsSimulation::at(int length) const
 {
     const Sums &s = m_sums.at(std::size_t(length - m_firstLength));
     const double n = double(m_trials);
-    SimulatedOdds odds{length, share(s.all, n), mean(s.two, s.twoSquared, n),
-                       mean(s.ends, s.endsSquared, n), mean(s.first, s.firstSquared, n), {}};
+    SimulatedOdds odds{length,
+                       share(s.all, n),
+                       mean(s.two, s.twoSquared, n),
+                       mean(s.ends, s.endsSquared, n),
+                       mean(s.first, s.firstSquared, n),
+                       {}};
     for (double hits : s.spread)
         odds.spread.push_back(share(hits, n));
     return odds;

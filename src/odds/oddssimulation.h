@@ -65,7 +65,7 @@ private:
     bool m_spread;
     std::vector<int> m_deck; // empty: values drawn one by one
     std::int64_t m_trials = 0;
-    std::vector<Sums> m_sums; // by length - firstLength
+    std::vector<Sums> m_sums;           // by length - firstLength
     std::vector<std::size_t> m_reached; // tallyRow's own: landings reached by each walk
     std::vector<int> m_ends;
 };

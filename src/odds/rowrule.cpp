@@ -19,8 +19,7 @@ RowRule::Error::Error(Problem problem, const std::string &what, int value)
     : std::invalid_argument(what)
     , m_problem(problem)
     , m_value(value)
-{
-}
+{ }
 
 RowRule RowRule::dice(int sides)
 {
@@ -77,18 +76,21 @@ RowRule RowRule::deckCards(const std::vector<int> &counts, int court, int starts
 RowRule RowRule::weighted(const std::vector<double> &weights, int starts)
 {
     if (weights.empty() || int(weights.size()) > MaxValue)
-        throw Error(Error::Problem::WeightCount, "a rule takes 1 to " + std::to_string(MaxValue) + " values",
+        throw Error(Error::Problem::WeightCount,
+                    "a rule takes 1 to " + std::to_string(MaxValue) + " values",
                     int(weights.size()));
     double total = 0;
     for (double w : weights) {
         if (!std::isfinite(w) || w < 0)
-            throw Error(Error::Problem::NegativeWeight, "a value's weight is below 0 or not finite");
+            throw Error(Error::Problem::NegativeWeight,
+                        "a value's weight is below 0 or not finite");
         total += w;
     }
     if (!(total > 0) || !std::isfinite(total))
         throw Error(Error::Problem::NoWeight, "the weights add up to no finite total above 0");
     if (starts < 2 || starts > MaxStarts)
-        throw Error(Error::Problem::Starts, "a rule takes 2 to " + std::to_string(MaxStarts) + " starts", starts);
+        throw Error(Error::Problem::Starts,
+                    "a rule takes 2 to " + std::to_string(MaxStarts) + " starts", starts);
     RowRule rule;
     for (double w : weights)
         rule.m_probabilities.push_back(w / total);

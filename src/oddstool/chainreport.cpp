@@ -9,8 +9,7 @@
 
 ChainReport::ChainReport(const ChainCheck &check)
     : m_check(check)
-{
-}
+{ }
 
 std::string ChainReport::place(int at) const
 {
@@ -72,7 +71,8 @@ void ChainReport::printEnds(std::ostream &out) const
     out << "The walks end in " << byEnd.size() << " places:";
     bool first = true;
     for (const auto &[end, starts] : byEnd) {
-        out << (first ? " " : "; ") << place(end) << " (" << startName << (starts.size() > 1 ? "s" : "");
+        out << (first ? " " : "; ") << place(end) << " (" << startName
+            << (starts.size() > 1 ? "s" : "");
         for (std::size_t i = 0; i < starts.size(); ++i)
             out << (i ? ", " : " ") << starts[i];
         out << ')';

@@ -12,8 +12,7 @@ DeckReport::DeckReport(std::ostream &out, bool csv, int lastLength)
     : m_out(out)
     , m_csv(csv)
     , m_lengthWidth(TableText::lengthWidth(lastLength))
-{
-}
+{ }
 
 void DeckReport::header()
 {
@@ -29,15 +28,16 @@ void DeckReport::row(const DeckOdds::Figures &dealt, const Odds &drawn)
     const std::string length = std::to_string(dealt.length);
     if (m_csv) {
         char line[160];
-        std::snprintf(line, sizeof line, "%s,%.17g,%.17g,%.17g,%.17g\n", length.c_str(), dealt.pFirst,
-                      dealt.pTwo, drawn.pFirst, drawn.pTwo);
+        std::snprintf(line, sizeof line, "%s,%.17g,%.17g,%.17g,%.17g\n", length.c_str(),
+                      dealt.pFirst, dealt.pTwo, drawn.pFirst, drawn.pTwo);
         m_out << line;
         return;
     }
     // One space more before each figure than the main table leaves.
     m_out << std::string(std::size_t(m_lengthWidth) - length.size(), ' ') << length << "   "
-          << TableText::percent(dealt.pFirst, 5) << "   " << TableText::percent(drawn.pFirst) << "   "
-          << TableText::percent(dealt.pTwo, 5) << "   " << TableText::percent(drawn.pTwo) << '\n';
+          << TableText::percent(dealt.pFirst, 5) << "   " << TableText::percent(drawn.pFirst)
+          << "   " << TableText::percent(dealt.pTwo, 5) << "   " << TableText::percent(drawn.pTwo)
+          << '\n';
 }
 
 void DeckReport::footer(int cards, int starts)

@@ -38,7 +38,8 @@ std::string simulatedWhat(const OddsOptions &o, const RowRule &rule)
     const std::string trials = std::to_string(o.trials);
     if (!o.deckValues.empty())
         return "dealt " + trials + " shuffles of the " + std::to_string(o.deckValues.size())
-            + " cards given; the exact values beside them are for cards drawn from them with replacement";
+            + " cards given; the exact values beside them are for cards drawn from them with "
+              "replacement";
     if (o.decks > 0)
         return "dealt " + trials + " shuffles of " + std::to_string(o.decks)
             + (o.decks == 1 ? " deck" : " decks")
@@ -54,10 +55,11 @@ int dealExactly(const OddsOptions &o, const RowRule &rule)
     DeckOdds deck(o.deckCounts(), rule.starts());
     if (deck.estimatedBytes() > DeckOdds::MemoryLimitBytes) {
         char line[200];
-        std::snprintf(line, sizeof line,
-                      "--exact would need about %.0f GB for this deck (%.3g ways to have dealt part of it), "
-                      "more than its %.0f GB: use --simulate",
-                      deck.estimatedBytes() / 1e9, deck.compositions(), DeckOdds::MemoryLimitBytes / 1e9);
+        std::snprintf(
+            line, sizeof line,
+            "--exact would need about %.0f GB for this deck (%.3g ways to have dealt part of it), "
+            "more than its %.0f GB: use --simulate",
+            deck.estimatedBytes() / 1e9, deck.compositions(), DeckOdds::MemoryLimitBytes / 1e9);
         return fail(line);
     }
     {
@@ -97,7 +99,8 @@ int openPlot(const OddsOptions &o, const RowRule &rule, std::optional<OddsPlot> 
     return ToolExit::Success;
 }
 
-std::optional<OddsSimulation> simulate(const OddsOptions &o, const RowRule &rule, std::uint32_t seed)
+std::optional<OddsSimulation> simulate(const OddsOptions &o, const RowRule &rule,
+                                       std::uint32_t seed)
 {
     std::optional<OddsSimulation> simulation;
     if (o.trials == 0)
@@ -113,8 +116,8 @@ std::optional<OddsSimulation> simulate(const OddsOptions &o, const RowRule &rule
 }
 
 // The table of exact odds, each row with its estimate when there is a simulation.
-void printTable(const OddsOptions &o, const RowRule &rule, const std::optional<OddsSimulation> &simulation,
-                std::optional<OddsPlot> &plot)
+void printTable(const OddsOptions &o, const RowRule &rule,
+                const std::optional<OddsSimulation> &simulation, std::optional<OddsPlot> &plot)
 {
     OddsReport::Layout layout;
     layout.csv = o.csv;

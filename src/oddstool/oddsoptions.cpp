@@ -38,7 +38,8 @@ bool endsWith(std::string text, const std::string &suffix)
 {
     for (char &c : text)
         c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() > suffix.size()
+        && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // The weights as numbers of 0 or more; how many and their total are the rule's to judge.
@@ -48,10 +49,12 @@ std::vector<double> weightList(const std::string &text)
     std::size_t from = 0;
     while (true) {
         const std::size_t comma = text.find(',', from);
-        const std::string item = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const std::string item
+            = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         double w = 0;
         const auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), w);
-        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size() || !std::isfinite(w))
+        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size()
+            || !std::isfinite(w))
             throw BadOption("--weights wants numbers separated by commas, not '" + item + "'");
         if (w < 0)
             throw BadOption("--weights must be 0 or more, not " + item);
@@ -96,58 +99,77 @@ enum class Group { Rows, Figures, Simulation, Chain, Program };
 // One option: how it reads on the command line, in --help, and into the options.
 struct OptionSpec
 {
-    const char *names; // "h,help": one letter for a short name
+    const char *names;     // "h,help": one letter for a short name
     const char *valueName; // nullptr: a switch
-    const char *help; // lines as --help shows them
+    const char *help;      // lines as --help shows them
     Group group;
-    void (*check)(const std::string &value, OddsOptions &o); // nullptr: another way to write the one above, in --help only
+    void (*check)(const std::string &value,
+                  OddsOptions &o); // nullptr: another way to write the one above, in --help only
 };
 
 // In --help's order; values are read in this order too, so a check may use the ones above it.
 const OptionSpec Options[] = {
     {"sides", "K", "faces of a die, 2..12 (default 6)", Group::Rows,
-     [](const std::string &v, OddsOptions &o) { o.sides = number(v, "--sides", RowRule::MinSides, RowRule::MaxSides); }},
+     [](const std::string &v, OddsOptions &o) {
+         o.sides = number(v, "--sides", RowRule::MinSides, RowRule::MaxSides);
+     }},
     {"cards", nullptr, "cards: 10 secret numbers, 13 ranks each 1/13", Group::Rows,
      [](const std::string &, OddsOptions &o) { o.row = OddsOptions::Row::Cards; }},
     {"court", "V", "what J, Q and K count, 1..10 (default 5); with --cards", Group::Rows,
-     [](const std::string &v, OddsOptions &o) { o.court = number(v, "--court", 1, RowRule::CardValues); }},
+     [](const std::string &v, OddsOptions &o) {
+         o.court = number(v, "--court", 1, RowRule::CardValues);
+     }},
     {"weights", "W1,W2,...",
-     "values 1..M (M up to 16) with these relative weights,\nnumbers of 0 or more, at least one above 0", Group::Rows,
+     "values 1..M (M up to 16) with these relative weights,\nnumbers of 0 or more, at least one "
+     "above 0",
+     Group::Rows,
      [](const std::string &v, OddsOptions &o) {
          o.row = OddsOptions::Row::Weights;
          o.weights = weightList(v);
      }},
     {"starts", "S", "starts for --weights, 2..16 (default M)", Group::Rows,
-     [](const std::string &v, OddsOptions &o) { o.starts = number(v, "--starts", 2, RowRule::MaxStarts); }},
-    {"length", "N", "one length (1..10000000): dice for a chain, cards or\npositions for a row", Group::Rows,
+     [](const std::string &v, OddsOptions &o) {
+         o.starts = number(v, "--starts", 2, RowRule::MaxStarts);
+     }},
+    {"length", "N", "one length (1..10000000): dice for a chain, cards or\npositions for a row",
+     Group::Rows,
      [](const std::string &v, OddsOptions &o) { readLength(v, OddsOptions::MaxLength, o); }},
     {"length", "A..B", "every length from A to B", Group::Rows, nullptr},
     {"spread", nullptr,
-     "also the chance of exactly j different ends, j = 1..S:\nhow badly the count fails when it fails",
+     "also the chance of exactly j different ends, j = 1..S:\nhow badly the count fails when it "
+     "fails",
      Group::Figures, [](const std::string &, OddsOptions &o) { o.spread = true; }},
     {"csv", nullptr,
-     "print CSV at full precision: length,p_all,p_two,ends,\np_first, then spread_1..spread_S with --spread",
+     "print CSV at full precision: length,p_all,p_two,ends,\np_first, then spread_1..spread_S with "
+     "--spread",
      Group::Figures, [](const std::string &, OddsOptions &o) { o.csv = true; }},
-    {"plot", "FILE", "draw p_all, p_two and p_first against the length into\nFILE (.png or .svg)", Group::Figures,
+    {"plot", "FILE", "draw p_all, p_two and p_first against the length into\nFILE (.png or .svg)",
+     Group::Figures,
      [](const std::string &v, OddsOptions &o) {
          o.plotFile = v;
          if (!endsWith(v, ".png") && !endsWith(v, ".svg"))
              throw BadOption("--plot writes a .png or an .svg file, not '" + v + "'");
      }},
     {"simulate", "T",
-     "also draw T random rows and print each estimate with its\n95 % interval beside the exact value",
+     "also draw T random rows and print each estimate with its\n95 % interval beside the exact "
+     "value",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          o.trials = number<std::int64_t>(v, "--simulate", 1, OddsOptions::MaxTrials);
      }},
     {"deck", "D",
-     "deal the cards from D shuffled decks (1..8), without\nreplacement: a row of 52 D cards, or --length N up to\n"
-     "that. No exact method is practical here, so every figure\nis estimated from shuffles (--simulate T, default\n"
+     "deal the cards from D shuffled decks (1..8), without\nreplacement: a row of 52 D cards, or "
+     "--length N up to\n"
+     "that. No exact method is practical here, so every figure\nis estimated from shuffles "
+     "(--simulate T, default\n"
      "200000), beside the exact value for cards drawn with\nreplacement. With --cards.",
      Group::Simulation,
-     [](const std::string &v, OddsOptions &o) { o.decks = number(v, "--deck", 1, OddsOptions::MaxDecks); }},
+     [](const std::string &v, OddsOptions &o) {
+         o.decks = number(v, "--deck", 1, OddsOptions::MaxDecks);
+     }},
     {"deck-cards", "LIST",
-     "deal a deck holding exactly these cards: A, 2..10, J, Q,\nK separated by commas or spaces, with repeats; --starts S\n"
+     "deal a deck holding exactly these cards: A, 2..10, J, Q,\nK separated by commas or spaces, "
+     "with repeats; --starts S\n"
      "sets the secret numbers (default 10, at most the cards)",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
@@ -156,16 +178,23 @@ const OptionSpec Options[] = {
          readDeckCards(v, o);
      }},
     {"exact", nullptr,
-     "with --deck 1 or --deck-cards: p_first and p_two of the\ndealt deck exactly, no simulation. It needs memory by the\n"
-     "number of ways to have dealt part of the deck, and exits\nwith 2 where that would pass 8 GB (two decks would need\n"
-     "hundreds). p_all, ends and the spread of a real deck are\nnot computed exactly: their state is a thousand times\n"
+     "with --deck 1 or --deck-cards: p_first and p_two of the\ndealt deck exactly, no simulation. "
+     "It needs memory by the\n"
+     "number of ways to have dealt part of the deck, and exits\nwith 2 where that would pass 8 GB "
+     "(two decks would need\n"
+     "hundreds). p_all, ends and the spread of a real deck are\nnot computed exactly: their state "
+     "is a thousand times\n"
      "larger; --simulate estimates them.",
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.exact = true; }},
     {"seed", "S", "seed for --simulate and --deck (default: from the clock)", Group::Simulation,
-     [](const std::string &v, OddsOptions &o) { o.seed = number<std::uint32_t>(v, "--seed", 0, UINT32_MAX); }},
+     [](const std::string &v, OddsOptions &o) {
+         o.seed = number<std::uint32_t>(v, "--seed", 0, UINT32_MAX);
+     }},
     {"chain", "VALUES",
-     "the values in row order: for dice die 1's own face first,\nas digits (414635...) or numbers separated by commas;\n"
-     "for cards A, 2..10, J, Q, K separated by commas or\nspaces. Prints each start's landings and end, and whether\n"
+     "the values in row order: for dice die 1's own face first,\nas digits (414635...) or numbers "
+     "separated by commas;\n"
+     "for cards A, 2..10, J, Q, K separated by commas or\nspaces. Prints each start's landings and "
+     "end, and whether\n"
      "all the walks meet.",
      Group::Chain, [](const std::string &v, OddsOptions &o) { o.chain = v; }},
     {"h,help", nullptr, "show this help and exit", Group::Program,
@@ -247,7 +276,8 @@ void seedGoesWithShuffles(const Given &g)
 
 void chainAlone(const Given &g)
 {
-    takesNone(g, "chain", {"length", "spread", "deck", "deck-cards", "exact", "csv", "simulate", "plot"},
+    takesNone(g, "chain",
+              {"length", "spread", "deck", "deck-cards", "exact", "csv", "simulate", "plot"},
               "--chain checks one chain");
 }
 
@@ -261,8 +291,9 @@ void deckHoldsTheStarts(const OddsOptions &o)
 {
     const int secrets = o.starts ? o.starts : RowRule::SecretNumbers;
     if (!o.deckValues.empty() && secrets > int(o.deckValues.size()))
-        throw BadOption("--deck-cards has " + std::to_string(o.deckValues.size()) + " cards, fewer than its "
-                        + std::to_string(secrets) + " starts: give --starts");
+        throw BadOption("--deck-cards has " + std::to_string(o.deckValues.size())
+                        + " cards, fewer than its " + std::to_string(secrets)
+                        + " starts: give --starts");
 }
 
 // The lengths and shuffles a row or a deck takes unless --length and --simulate say.
@@ -277,7 +308,8 @@ void settleRuns(const Given &g, const std::string &length, OddsOptions &o)
         o.decks = 1;
     if (o.decks == 0)
         return;
-    const int dealt = o.deckValues.empty() ? RowRule::CardsPerDeck * o.decks : int(o.deckValues.size());
+    const int dealt
+        = o.deckValues.empty() ? RowRule::CardsPerDeck * o.decks : int(o.deckValues.size());
     if (given(g, "length"))
         readLength(length, dealt, o); // a deck's row is no longer than the deck
     else
@@ -306,7 +338,8 @@ Given readCommandLine(QCommandLineParser &parser, const std::vector<std::string>
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     for (const OptionSpec &spec : Options) {
         if (spec.check)
-            parser.addOption(spec.valueName ? QCommandLineOption(namesOf(spec), {}, QString::fromLatin1(spec.valueName))
+            parser.addOption(spec.valueName ? QCommandLineOption(
+                                 namesOf(spec), {}, QString::fromLatin1(spec.valueName))
                                             : QCommandLineOption(namesOf(spec)));
     }
     QStringList list{QStringLiteral("tolvane-odds")};
@@ -315,7 +348,8 @@ Given readCommandLine(QCommandLineParser &parser, const std::vector<std::string>
     if (!parser.parse(list))
         throw BadOption(parserError(parser.errorText()));
     if (!parser.positionalArguments().isEmpty())
-        throw BadOption("unexpected argument '" + parser.positionalArguments().first().toStdString() + "'");
+        throw BadOption("unexpected argument '" + parser.positionalArguments().first().toStdString()
+                        + "'");
     Given g;
     for (const OptionSpec &spec : Options) {
         if (spec.check && parser.isSet(namesOf(spec).constLast()))
@@ -344,7 +378,8 @@ RowRule OddsOptions::rule() const
     switch (row) {
     case Row::Cards:
         if (!deckValues.empty())
-            return RowRule::deckCards(deckCounts(), court, starts ? starts : RowRule::SecretNumbers);
+            return RowRule::deckCards(deckCounts(), court,
+                                      starts ? starts : RowRule::SecretNumbers);
         return RowRule::cards(court);
     case Row::Weights:
         return RowRule::weighted(weights, starts ? starts : int(weights.size()));
@@ -361,8 +396,8 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
     QCommandLineParser parser;
     try {
         const Given g = readCommandLine(parser, arguments);
-        for (const auto rule : {oneRow, courtGoesWithCards, startsGoWithWeights, oneDeck, exactGoesWithADeck,
-                                seedGoesWithShuffles, chainAlone})
+        for (const auto rule : {oneRow, courtGoesWithCards, startsGoWithWeights, oneDeck,
+                                exactGoesWithADeck, seedGoesWithShuffles, chainAlone})
             rule(g);
         for (const OptionSpec &spec : Options) {
             const QString name = namesOf(spec).constLast();
@@ -430,11 +465,13 @@ std::string usageLines(const OptionSpec &spec)
     std::string flag = "  ";
     const QStringList names = namesOf(spec);
     for (const QString &name : names)
-        flag += (name == names.first() ? "" : ", ") + std::string(name.size() == 1 ? "-" : "--") + name.toStdString();
+        flag += (name == names.first() ? "" : ", ") + std::string(name.size() == 1 ? "-" : "--")
+            + name.toStdString();
     if (spec.valueName)
         flag += std::string(" ") + spec.valueName;
-    std::string text = flag.size() + 1 < HelpColumn ? flag + std::string(HelpColumn - flag.size(), ' ')
-                                                    : flag + "\n" + std::string(HelpColumn, ' ');
+    std::string text = flag.size() + 1 < HelpColumn
+        ? flag + std::string(HelpColumn - flag.size(), ' ')
+        : flag + "\n" + std::string(HelpColumn, ' ');
     for (const char *c = spec.help; *c; ++c)
         text += *c == '\n' ? "\n" + std::string(HelpColumn, ' ') : std::string(1, *c);
     return text + "\n";
@@ -458,12 +495,13 @@ std::string ruleError(const RowRule::Error &error)
     const std::string value = std::to_string(error.value());
     switch (error.problem()) {
     case RowRule::Error::Problem::Sides:
-        return "--sides must lie in " + std::to_string(RowRule::MinSides) + ".." + std::to_string(RowRule::MaxSides)
-            + ", not " + value;
+        return "--sides must lie in " + std::to_string(RowRule::MinSides) + ".."
+            + std::to_string(RowRule::MaxSides) + ", not " + value;
     case RowRule::Error::Problem::Court:
         return "--court must lie in 1.." + std::to_string(RowRule::CardValues) + ", not " + value;
     case RowRule::Error::Problem::WeightCount:
-        return "--weights takes at most " + std::to_string(RowRule::MaxValue) + " weights, not " + value;
+        return "--weights takes at most " + std::to_string(RowRule::MaxValue) + " weights, not "
+            + value;
     case RowRule::Error::Problem::NegativeWeight:
         return "--weights must be numbers of 0 or more";
     case RowRule::Error::Problem::NoWeight:

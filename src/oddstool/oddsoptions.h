@@ -31,10 +31,10 @@ struct OddsOptions
     int lengthStep = 10;
     bool csv = false;
     bool spread = false;
-    int decks = 0; // 0: values drawn independently
+    int decks = 0;               // 0: values drawn independently
     std::vector<int> deckValues; // --deck-cards: the deck's own cards, by value
-    bool exact = false; // a dealt deck's p_first and p_two exactly
-    std::int64_t trials = 0; // 0: no simulation
+    bool exact = false;          // a dealt deck's p_first and p_two exactly
+    std::int64_t trials = 0;     // 0: no simulation
     std::optional<std::uint32_t> seed;
     std::string plotFile;
     std::optional<std::string> chain;

@@ -36,8 +36,7 @@ OddsPlot::OddsPlot(const RowRule &rule, int firstLength, int lastLength)
     , m_firstLength(firstLength)
     , m_lastLength(lastLength)
     , m_stride(std::max(1, (lastLength - firstLength + 1) / MaxPoints))
-{
-}
+{ }
 
 bool OddsPlot::open(const QString &path, QString *error)
 {
@@ -133,12 +132,13 @@ void OddsPlot::drawGrid(QPainter &painter, const Axes &axes) const
 {
     painter.setPen(QColor(0xdd, 0xdd, 0xdd));
     for (int percent = 0; percent <= 100; percent += 10)
-        painter.drawLine(axes.at(axes.xFirst, percent / 100.0), axes.at(axes.xLast, percent / 100.0));
+        painter.drawLine(axes.at(axes.xFirst, percent / 100.0),
+                         axes.at(axes.xLast, percent / 100.0));
     painter.setPen(Qt::black);
     for (int percent = 0; percent <= 100; percent += 20) {
         const QPointF at = axes.at(axes.xFirst, percent / 100.0);
-        painter.drawText(QRectF(at.x() - 60, at.y() - 10, 52, 20), Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1 %").arg(percent));
+        painter.drawText(QRectF(at.x() - 60, at.y() - 10, 52, 20),
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
     }
     const double step = tickStep(axes.xLast - axes.xFirst, 8);
     for (double x = std::ceil(axes.xFirst / step) * step; x <= axes.xLast + 1e-9; x += step) {
@@ -150,13 +150,14 @@ void OddsPlot::drawGrid(QPainter &painter, const Axes &axes) const
     const QRectF &area = axes.area;
     painter.drawRect(area);
     painter.drawText(QRectF(area.left(), area.bottom() + 26, area.width(), 20), Qt::AlignHCenter,
-                     m_rule.isDice()    ? QStringLiteral("chain length L")
-                     : m_rule.isCards() ? QStringLiteral("cards in the row N")
-                                        : QStringLiteral("row length N"));
+                     m_rule.isDice()        ? QStringLiteral("chain length L")
+                         : m_rule.isCards() ? QStringLiteral("cards in the row N")
+                                            : QStringLiteral("row length N"));
 }
 
 // One figure against the length; a lone length is a dot.
-void OddsPlot::drawCurve(QPainter &painter, const Axes &axes, double Odds::*figure, const QColor &colour) const
+void OddsPlot::drawCurve(QPainter &painter, const Axes &axes, double Odds::*figure,
+                         const QColor &colour) const
 {
     painter.setPen(QPen(colour, 2));
     painter.setBrush(colour);
@@ -182,13 +183,15 @@ void OddsPlot::drawLegend(QPainter &painter, const Axes &axes) const
     painter.drawRect(legend);
     int row = 0;
     const bool dice = m_rule.isDice();
-    const auto entries = {
-        std::pair{dice ? QStringLiteral("p_all: all faces end on one die")
-                       : QStringLiteral("p_all: all starts end in one place"), AllColour},
-        std::pair{dice ? QStringLiteral("p_two: two random faces meet")
-                       : QStringLiteral("p_two: two random starts meet"), TwoColour},
-        std::pair{dice ? QStringLiteral("p_first: face 1 meets a random face")
-                       : QStringLiteral("p_first: start 1 meets a random start"), FirstColour}};
+    const auto entries = {std::pair{dice ? QStringLiteral("p_all: all faces end on one die")
+                                         : QStringLiteral("p_all: all starts end in one place"),
+                                    AllColour},
+                          std::pair{dice ? QStringLiteral("p_two: two random faces meet")
+                                         : QStringLiteral("p_two: two random starts meet"),
+                                    TwoColour},
+                          std::pair{dice ? QStringLiteral("p_first: face 1 meets a random face")
+                                         : QStringLiteral("p_first: start 1 meets a random start"),
+                                    FirstColour}};
     for (const auto &[label, colour] : entries) {
         const double y = legend.top() + 16 + 22 * row++;
         painter.setPen(QPen(colour, 2));

@@ -41,7 +41,8 @@ private:
     Axes axes(const QSize &size) const;
     void draw(QPainter &painter, const QSize &size) const;
     void drawGrid(QPainter &painter, const Axes &axes) const;
-    void drawCurve(QPainter &painter, const Axes &axes, double Odds::*figure, const QColor &colour) const;
+    void drawCurve(QPainter &painter, const Axes &axes, double Odds::*figure,
+                   const QColor &colour) const;
     void drawLegend(QPainter &painter, const Axes &axes) const;
 
     RowRule m_rule;

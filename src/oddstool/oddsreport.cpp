@@ -70,15 +70,14 @@ OddsReport::OddsReport(std::ostream &out, const Layout &layout)
     : m_out(out)
     , m_layout(layout)
     , m_lengthWidth(TableText::lengthWidth(layout.lastLength))
-{
-}
+{ }
 
 void OddsReport::header()
 {
     const Odds none;
     const SimulatedOdds noEstimate;
-    const std::vector<Figure> columns =
-        figures(none, m_layout.simulated ? &noEstimate : nullptr, m_layout.spreadStarts);
+    const std::vector<Figure> columns
+        = figures(none, m_layout.simulated ? &noEstimate : nullptr, m_layout.spreadStarts);
     if (m_layout.csv) {
         m_out << "length,p_all,p_two,ends";
         const auto estimates = [&](const std::string &name) {
@@ -116,8 +115,8 @@ void OddsReport::row(const Odds &exact, const SimulatedOdds *simulated)
 {
     const std::string length = std::to_string(exact.length);
     const bool estimated = m_layout.simulated && simulated;
-    const std::vector<Figure> columns =
-        figures(exact, estimated ? simulated : nullptr, m_layout.spreadStarts);
+    const std::vector<Figure> columns
+        = figures(exact, estimated ? simulated : nullptr, m_layout.spreadStarts);
     if (m_layout.csv) {
         m_out << length;
         const auto put = [&](const Figure &f) {
@@ -145,7 +144,8 @@ void OddsReport::row(const Odds &exact, const SimulatedOdds *simulated)
             continue;
         const Estimate &e = *f.estimate;
         if (f.isShare)
-            m_out << "  " << TableText::percent(e.value) << format(" [%6.2f, %6.2f]", 100 * e.low, 100 * e.high);
+            m_out << "  " << TableText::percent(e.value)
+                  << format(" [%6.2f, %6.2f]", 100 * e.low, 100 * e.high);
         else
             m_out << "  " << format("%7.4f", e.value) << format(" [%7.4f, %7.4f]", e.low, e.high);
     }

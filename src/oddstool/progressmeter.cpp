@@ -17,8 +17,7 @@ ProgressMeter::ProgressMeter(std::string label)
     , m_terminal(isatty(STDERR_FILENO) == 1)
     , m_start(std::chrono::steady_clock::now())
     , m_last(m_start)
-{
-}
+{ }
 
 ProgressMeter::~ProgressMeter()
 {

@@ -49,7 +49,8 @@ int cardValue(std::string name, int court, const std::string &option)
 
 } // namespace
 
-std::vector<int> RowValues::parse(const std::string &text, const RowRule &rule, const std::string &option)
+std::vector<int> RowValues::parse(const std::string &text, const RowRule &rule,
+                                  const std::string &option)
 {
     std::vector<int> values;
     if (text.find_first_not_of(" \t,") == std::string::npos)
@@ -60,12 +61,12 @@ std::vector<int> RowValues::parse(const std::string &text, const RowRule &rule, 
         return values;
     }
     const bool digits = std::all_of(text.begin(), text.end(), ::isdigit);
-    const std::vector<std::string> items =
-        digits ? std::vector<std::string>(text.size()) : split(text, false);
+    const std::vector<std::string> items
+        = digits ? std::vector<std::string>(text.size()) : split(text, false);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string item = digits ? std::string(1, text[i]) : items[i];
-        const bool number = !item.empty() && item.size() <= 3
-            && std::all_of(item.begin(), item.end(), ::isdigit);
+        const bool number
+            = !item.empty() && item.size() <= 3 && std::all_of(item.begin(), item.end(), ::isdigit);
         const int value = number ? std::stoi(item) : 0;
         if (!number || value < 1 || value > rule.values())
             throw std::invalid_argument(option + ": '" + item + "' is not a value in 1.."

@@ -68,7 +68,8 @@ QString diceLeft(int count)
 {
     if (count <= 0)
         return QStringLiteral("Keine Würfel mehr");
-    return count == 1 ? QStringLiteral("Noch ein Würfel") : QStringLiteral("Noch %1 Würfel").arg(count);
+    return count == 1 ? QStringLiteral("Noch ein Würfel")
+                      : QStringLiteral("Noch %1 Würfel").arg(count);
 }
 
 QString newChain(int count, int firstFace)

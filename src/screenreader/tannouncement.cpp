@@ -7,8 +7,7 @@
 TAnnouncement::TAnnouncement(QWidget *window, const QString &words)
     : m_window(window)
     , m_words(words)
-{
-}
+{ }
 
 bool TAnnouncement::isValid() const
 {

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tboardaccessible.h"
 
-#include "controls/boardcolours.h"
 #include "boardwords.h"
-#include "tdieaccessible.h"
+#include "controls/boardcolours.h"
 #include "controls/tdrawgrid.h"
+#include "tdieaccessible.h"
 
 TBoardAccessible::TBoardAccessible(TDrawGrid *board)
     : QAccessibleWidget(board, QAccessible::List)
@@ -127,8 +127,8 @@ void TBoardAccessible::announce()
         const Seen now = seen(n);
         Seen &before = m_announced[std::size_t(n)];
         if (now.shown != before.shown) {
-            QAccessibleEvent event(die(n), now.shown ? QAccessible::ObjectCreated
-                                                     : QAccessible::ObjectDestroyed);
+            QAccessibleEvent event(
+                die(n), now.shown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
             QAccessible::updateAccessibility(&event);
         }
         // A die that comes back is the same object to a screen reader, which may still

@@ -12,8 +12,7 @@
 TDieAccessible::TDieAccessible(TDrawGrid *board, int die)
     : m_board(board)
     , m_die(die)
-{
-}
+{ }
 
 bool TDieAccessible::isShown() const
 {
@@ -55,8 +54,8 @@ QRect TDieAccessible::rect() const
     if (!m_board)
         return {};
     const BoardCell cell = DiePosition(m_die);
-    const QRect r = m_board->cellRect(cell.column, cell.row)
-                        .translated(m_board->contentsRect().topLeft());
+    const QRect r
+        = m_board->cellRect(cell.column, cell.row).translated(m_board->contentsRect().topLeft());
     return QRect(m_board->mapToGlobal(r.topLeft()), r.size());
 }
 

@@ -6,8 +6,7 @@
 
 TFormAccessible::TFormAccessible(QWidget *window)
     : QAccessibleWidget(window, QAccessible::Window)
-{
-}
+{ }
 
 TFormAccessible::~TFormAccessible()
 {

@@ -27,6 +27,4 @@ int TLeafAccessible::indexOfChild(const QAccessibleInterface *) const
     return -1;
 }
 
-void TLeafAccessible::setText(QAccessible::Text, const QString &)
-{
-}
+void TLeafAccessible::setText(QAccessible::Text, const QString &) { }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tolvaneaccessibility.h"
 
-#include "tboardaccessible.h"
 #include "controls/tdrawgrid.h"
+#include "tboardaccessible.h"
 #include "tformaccessible.h"
 
 namespace {

@@ -10,7 +10,6 @@
 
 #include "chain/dieposition.h"
 
-
 namespace {
 
 constexpr int FacePointSize = 14;

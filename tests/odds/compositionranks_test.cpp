@@ -11,7 +11,8 @@
 // decks with gaps, single cards and a value far more common than the rest.
 TEST(CompositionRanks, FindsEachCompositionOneCardShort)
 {
-    for (const std::vector<int> &counts : {std::vector<int>{2, 0, 3, 1}, {1, 1, 1, 1, 1}, {4, 4, 4, 4, 16}}) {
+    for (const std::vector<int> &counts :
+         {std::vector<int>{2, 0, 3, 1}, {1, 1, 1, 1, 1}, {4, 4, 4, 4, 16}}) {
         const CompositionRanks ranks(counts);
         double total = 0;
         for (int n = 0; n <= ranks.cards(); ++n) {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chain/dicechain.h"
-#include "support/facesdraw.h"
 #include "odds/kruskalodds.h"
 #include "odds/rowrule.h"
+#include "support/facesdraw.h"
 
 #include <gtest/gtest.h>
 
@@ -156,12 +156,12 @@ TEST(KruskalOdds, AgreesWithEveryRowCountedOut)
         int positions; // every row length from 1 up to this
     };
     const Case cases[] = {
-        {{1, 1, 1}, 3, 8},          // uniform, as dice without the selector die
-        {{1, 0, 2}, 3, 8},          // a value that never comes
-        {{0, 1, 1, 2}, 4, 7},       // no 1s: walks can never step to the next position
-        {{2, 1}, 5, 9},             // more starts than values; rows shorter than the starts
-        {{1, 1, 1, 1, 1}, 2, 6},    // fewer starts than values
-        {{3, 1, 0, 0, 1}, 4, 6},    // zeros in the middle, the largest value rare
+        {{1, 1, 1}, 3, 8},       // uniform, as dice without the selector die
+        {{1, 0, 2}, 3, 8},       // a value that never comes
+        {{0, 1, 1, 2}, 4, 7},    // no 1s: walks can never step to the next position
+        {{2, 1}, 5, 9},          // more starts than values; rows shorter than the starts
+        {{1, 1, 1, 1, 1}, 2, 6}, // fewer starts than values
+        {{3, 1, 0, 0, 1}, 4, 6}, // zeros in the middle, the largest value rare
     };
     for (const Case &c : cases) {
         KruskalOdds odds(RowRule::weighted(c.weights, c.starts), true);
@@ -169,7 +169,8 @@ TEST(KruskalOdds, AgreesWithEveryRowCountedOut)
             odds.grow();
             SCOPED_TRACE("weights of " + std::to_string(c.weights.size()) + " values, S = "
                          + std::to_string(c.starts) + ", N = " + std::to_string(n));
-            ASSERT_NO_FATAL_FAILURE(expectSameOdds(odds.current(), bruteForceRow(c.weights, c.starts, n)));
+            ASSERT_NO_FATAL_FAILURE(
+                expectSameOdds(odds.current(), bruteForceRow(c.weights, c.starts, n)));
         }
     }
 }

@@ -15,13 +15,15 @@ TEST(RowRule, StandardDecksHoldFourOfEachRank)
 {
     for (int court : {1, 5, 10}) {
         for (int decks : {1, 2, 8}) {
-            SCOPED_TRACE("court " + std::to_string(court) + ", " + std::to_string(decks) + " decks");
+            SCOPED_TRACE("court " + std::to_string(court) + ", " + std::to_string(decks)
+                         + " decks");
             const std::vector<int> cards = RowRule::standardDeckCards(court, decks);
             ASSERT_EQ(int(cards.size()), RowRule::CardsPerDeck * decks);
             const std::vector<int> counts = RowRule::standardDeck(court, decks);
             ASSERT_EQ(counts.size(), 10u);
             for (int v = 1; v <= 10; ++v) {
-                EXPECT_EQ(counts[std::size_t(v - 1)], (v == court ? 16 : 4) * decks) << "value " << v;
+                EXPECT_EQ(counts[std::size_t(v - 1)], (v == court ? 16 : 4) * decks)
+                    << "value " << v;
                 EXPECT_EQ(std::count(cards.begin(), cards.end(), v), counts[std::size_t(v - 1)]);
             }
             // Rank by rank, as a new deck lies: the court cards last.
@@ -52,12 +54,28 @@ TEST(RowRule, RefusesWhatItCannotWalk)
         {[] { return RowRule::cards(0); }, Problem::Court, 0},
         {[] { return RowRule::cards(11); }, Problem::Court, 11},
         {[] { return RowRule::weighted({}, 2); }, Problem::WeightCount, 0},
-        {[] { return RowRule::weighted(std::vector<double>(17, 1.0), 2); }, Problem::WeightCount, 17},
-        {[] { return RowRule::weighted({1, -1}, 2); }, Problem::NegativeWeight, 0},
-        {[] { return RowRule::weighted({0, 0}, 2); }, Problem::NoWeight, 0},
-        {[] { return RowRule::weighted({1e308, 1e308}, 2); }, Problem::NoWeight, 0},
-        {[] { return RowRule::weighted({1, 1}, 1); }, Problem::Starts, 1},
-        {[] { return RowRule::weighted({1, 1}, 17); }, Problem::Starts, 17},
+        {[] { return RowRule::weighted(std::vector<double>(17, 1.0), 2); }, Problem::WeightCount,
+         17},
+        {[] {
+             return RowRule::weighted({1, -1}, 2);
+         },
+         Problem::NegativeWeight, 0},
+        {[] {
+             return RowRule::weighted({0, 0}, 2);
+         },
+         Problem::NoWeight, 0},
+        {[] {
+             return RowRule::weighted({1e308, 1e308}, 2);
+         },
+         Problem::NoWeight, 0},
+        {[] {
+             return RowRule::weighted({1, 1}, 1);
+         },
+         Problem::Starts, 1},
+        {[] {
+             return RowRule::weighted({1, 1}, 17);
+         },
+         Problem::Starts, 17},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));

@@ -17,23 +17,27 @@ TEST(ChainReport, SaysWhereTheWalksEnd)
         std::string text;
     };
     const Case cases[] = {
-        {RowRule::dice(2), {2, 1, 1, 1},
+        {RowRule::dice(2),
+         {2, 1, 1, 1},
          "A chain of 4 2-sided dice, die 1 showing 2.\n"
          "face 1: dice 2 3 4, ends on die 4\n"
          "face 2: dice 3 4, ends on die 4  <- die 1's face\n"
          "All 2 walks end on die 4.\n"},
-        {RowRule::dice(3), {1, 2, 2},
+        {RowRule::dice(3),
+         {1, 2, 2},
          "A chain of 3 3-sided dice, die 1 showing 1.\n"
          "face 1: dice 2, ends on die 2  <- die 1's face\n"
          "face 2: dice 3, ends on die 3\n"
          "face 3: never lands, stays on die 1\n"
          "The walks end in 3 places: die 1 (face 3); die 2 (face 1); die 3 (face 2).\n"},
-        {RowRule::weighted({1, 1}, 3), {2, 1},
+        {RowRule::weighted({1, 1}, 3),
+         {2, 1},
          "A row of 2 positions, weights 1,1, 3 starts.\n"
          "start 1: positions 1, ends on position 1\n"
          "start 2: positions 2, ends on position 2\n"
          "start 3: never lands, the row is too short\n"
-         "The walks end in 3 places: off the row (start 3); position 1 (start 1); position 2 (start 2).\n"},
+         "The walks end in 3 places: off the row (start 3); position 1 (start 1); position 2 "
+         "(start 2).\n"},
     };
     for (const Case &c : cases) {
         std::ostringstream out;

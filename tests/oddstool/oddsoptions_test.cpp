@@ -40,9 +40,9 @@ TEST(OddsOptions, DefaultsToTheTableForDice)
 
 TEST(OddsOptions, ReadsEveryOption)
 {
-    const ParsedOptions p = parseOddsOptions(
-        {"--length", "3..90", "--sides=10", "--csv", "--simulate", "500", "--seed", "4294967295",
-         "--plot", "odds.SVG"});
+    const ParsedOptions p
+        = parseOddsOptions({"--length", "3..90", "--sides=10", "--csv", "--simulate", "500",
+                            "--seed", "4294967295", "--plot", "odds.SVG"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.firstLength, 3);
     EXPECT_EQ(p.options.lastLength, 90);
@@ -87,7 +87,8 @@ TEST(OddsOptions, ReadsTheRowsAndTheirDefaults)
     EXPECT_DOUBLE_EQ(rule.probabilities()[2], 2.5 / 3.5);
     EXPECT_EQ(parseOddsOptions({"--weights", "1,1,1,1"}).options.rule().starts(), 4);
 
-    const ParsedOptions own = parseOddsOptions({"--deck-cards", "A A K 3 10 J", "--court", "10", "--starts", "3", "--exact"});
+    const ParsedOptions own = parseOddsOptions(
+        {"--deck-cards", "A A K 3 10 J", "--court", "10", "--starts", "3", "--exact"});
     ASSERT_EQ(own.error, "");
     EXPECT_TRUE(own.options.exact);
     EXPECT_EQ(own.options.trials, 0);
@@ -119,7 +120,8 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--length", "60..10"}, "--length 60..10 runs backwards"},
         {{"--length", "0"}, "--length must lie in 1..10000000, not 0"},
         {{"--length", "10000001"}, "--length must lie in 1..10000000, not 10000001"},
-        {{"--length", "99999999999999999999"}, "--length must lie in 1..10000000, not 99999999999999999999"},
+        {{"--length", "99999999999999999999"},
+         "--length must lie in 1..10000000, not 99999999999999999999"},
         {{"--length", "5.."}, "--length wants a whole number, not ''"},
         {{"--sides", "1"}, "--sides must lie in 2..12, not 1"},
         {{"--sides", "13"}, "--sides must lie in 2..12, not 13"},
@@ -135,7 +137,8 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--weights", "1,,2"}, "--weights wants numbers separated by commas, not ''"},
         {{"--weights", "1,-2"}, "--weights must be 0 or more, not -2"},
         {{"--weights", "0,0,0"}, "--weights needs at least one weight above 0"},
-        {{"--weights", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}, "--weights takes at most 16 weights, not 17"},
+        {{"--weights", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"},
+         "--weights takes at most 16 weights, not 17"},
         {{"--weights", "inf,1"}, "--weights wants numbers separated by commas, not 'inf'"},
         {{"--weights", "1,1", "--starts", "1"}, "--starts must lie in 2..16, not 1"},
         {{"--weights", "1,1", "--starts", "17"}, "--starts must lie in 2..16, not 17"},
@@ -143,21 +146,29 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--starts", "4"}, "--starts goes with --weights or --deck-cards"},
         {{"--court", "5"}, "--court goes with --cards"},
         {{"--cards", "--court", "11"}, "--court must lie in 1..10, not 11"},
-        {{"--cards", "--sides", "6"}, "--sides, --cards and --weights describe different rows: give one"},
-        {{"--weights", "1", "--sides", "6"}, "--sides, --cards and --weights describe different rows: give one"},
+        {{"--cards", "--sides", "6"},
+         "--sides, --cards and --weights describe different rows: give one"},
+        {{"--weights", "1", "--sides", "6"},
+         "--sides, --cards and --weights describe different rows: give one"},
         {{"--deck", "1"}, "--deck goes with --cards"},
         {{"--cards", "--deck", "9"}, "--deck must lie in 1..8, not 9"},
         {{"--cards", "--deck", "1", "--length", "53"}, "--length must lie in 1..52, not 53"},
         {{"--chain", "123", "--length", "5"}, "--chain checks one chain: it takes no --length"},
         {{"--chain", "123", "--simulate", "5"}, "--chain checks one chain: it takes no --simulate"},
         {{"--cards", "--exact"}, "--exact goes with --deck or --deck-cards"},
-        {{"--cards", "--deck", "1", "--exact", "--spread"}, "--exact gives p_first and p_two only: it takes no --spread"},
-        {{"--cards", "--deck", "1", "--exact", "--seed", "4"}, "--seed goes with --simulate or --deck"},
-        {{"--cards", "--deck", "1", "--deck-cards", "A"}, "--deck and --deck-cards are two decks: give one"},
+        {{"--cards", "--deck", "1", "--exact", "--spread"},
+         "--exact gives p_first and p_two only: it takes no --spread"},
+        {{"--cards", "--deck", "1", "--exact", "--seed", "4"},
+         "--seed goes with --simulate or --deck"},
+        {{"--cards", "--deck", "1", "--deck-cards", "A"},
+         "--deck and --deck-cards are two decks: give one"},
         {{"--deck-cards", "A 2 X"}, "--deck-cards: 'X' is not a card: use A, 2..10, J, Q or K"},
-        {{"--deck-cards", "A 2 3"}, "--deck-cards has 3 cards, fewer than its 10 starts: give --starts"},
-        {{"--deck-cards", "A 2 3", "--starts", "4"}, "--deck-cards has 3 cards, fewer than its 4 starts: give --starts"},
-        {{"--deck-cards", "A 2 3 4", "--starts", "3", "--length", "5"}, "--length must lie in 1..4, not 5"},
+        {{"--deck-cards", "A 2 3"},
+         "--deck-cards has 3 cards, fewer than its 10 starts: give --starts"},
+        {{"--deck-cards", "A 2 3", "--starts", "4"},
+         "--deck-cards has 3 cards, fewer than its 4 starts: give --starts"},
+        {{"--deck-cards", "A 2 3 4", "--starts", "3", "--length", "5"},
+         "--length must lie in 1..4, not 5"},
     };
     for (const Case &c : cases) {
         const std::string error = toolError(parseOddsOptions(c.args));

@@ -3,22 +3,22 @@
 // The board as a screen reader reads it through Qt's accessibility: its dice, their
 // colours, and the events each command sends. The names must always agree with the
 // pixels, so every check here reads the board's picture too.
+#include "controls/tdrawgrid.h"
+#include "controls/tradiogroup.h"
 #include "support/boardpixels.h"
 #include "support/facesdraw.h"
 #include "support/tolvanelook.h"
-#include "controls/tdrawgrid.h"
-#include "controls/tradiogroup.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
 
 #include "chain/dieposition.h"
 
 #include <QAccessible>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 #include <map>
@@ -98,7 +98,8 @@ void TBoardAccessibleTest::initTestCase()
 {
     Udraw::setUpApplication();
     // As an assistive technology would: without it Qt sends no events at all.
-    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QPlatformAccessibility *platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);
     QAccessible::installUpdateHandler(hear);
@@ -138,13 +139,17 @@ QString TBoardAccessibleTest::treeAgreesWithPixels() const
             continue;
         QAccessibleInterface *die = board->child(index);
         if (!die)
-            return QStringLiteral("die %1 is painted but the board has only %2 children").arg(n).arg(index);
+            return QStringLiteral("die %1 is painted but the board has only %2 children")
+                .arg(n)
+                .arg(index);
         const QString name = QStringLiteral("Würfel %1: %2").arg(n).arg(seen.face);
-        const QString colour = seen.colour == TolvaneLook::Red ? QStringLiteral("rot") : QStringLiteral("gelb");
+        const QString colour
+            = seen.colour == TolvaneLook::Red ? QStringLiteral("rot") : QStringLiteral("gelb");
         if (die->text(QAccessible::Name) != name || die->text(QAccessible::Description) != colour)
             return QStringLiteral("child %1 reads \"%2\" (%3), the pixels show \"%4\" (%5)")
                 .arg(index)
-                .arg(die->text(QAccessible::Name), die->text(QAccessible::Description), name, colour);
+                .arg(die->text(QAccessible::Name), die->text(QAccessible::Description), name,
+                     colour);
         if (board->indexOfChild(die) != index || die->parent() != board)
             return QStringLiteral("child %1 does not know its place").arg(index);
         if (die->role() != QAccessible::ListItem)
@@ -152,7 +157,9 @@ QString TBoardAccessibleTest::treeAgreesWithPixels() const
         ++index;
     }
     if (board->childCount() != index)
-        return QStringLiteral("the board has %1 children, the pixels show %2 dice").arg(board->childCount()).arg(index);
+        return QStringLiteral("the board has %1 children, the pixels show %2 dice")
+            .arg(board->childCount())
+            .arg(index);
     return {};
 }
 
@@ -185,7 +192,8 @@ void TBoardAccessibleTest::treeFollowsWhatIsPainted()
 
     click("B_walk");
     QCOMPARE(board->child(2)->text(QAccessible::Description), QStringLiteral("rot"));
-    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("60 Würfel, letzter roter Würfel: 59"));
+    QCOMPARE(board->text(QAccessible::Description),
+             QStringLiteral("60 Würfel, letzter roter Würfel: 59"));
     TOLVANE_CHECK(treeAgreesWithPixels());
 
     // A face change repaints die 1 only: the earlier walk's red dice stay red.
@@ -228,7 +236,8 @@ void TBoardAccessibleTest::eventsTellEachCommand()
     QCOMPARE(heardCount(QAccessible::ObjectCreated), 60);
     QVERIFY(heard(QAccessible::ObjectCreated, QStringLiteral("Würfel 60: 2")));
     QVERIFY(heard(QAccessible::DescriptionChanged, summary));
-    QCOMPARE(button("B_Tolvane")->accessibleDescription(), QStringLiteral("60 neue Würfel, Würfel 1 zeigt 2"));
+    QCOMPARE(button("B_Tolvane")->accessibleDescription(),
+             QStringLiteral("60 neue Würfel, Würfel 1 zeigt 2"));
 
     click("B_walk");
     QCOMPARE(heardCount(QAccessible::ObjectCreated), 0);

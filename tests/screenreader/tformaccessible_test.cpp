@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of each command, unasked: one notification of the window
 // with the outcome's words, and on the buttons only outcomes that are still true.
+#include "controls/tradiogroup.h"
 #include "support/facesdraw.h"
 #include "support/tolvanelook.h"
-#include "controls/tradiogroup.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 #include <functional>
@@ -37,14 +37,14 @@ void hear(QAccessibleEvent *event)
 {
     QAccessibleInterface *about = event->accessibleInterface();
     // Controls shown by the first chain send their own ObjectShow.
-    if (event->type() != QAccessible::ObjectShow || !about || about->role() != QAccessible::Notification)
+    if (event->type() != QAccessible::ObjectShow || !about
+        || about->role() != QAccessible::Notification)
         return;
     QAccessibleInterface *window = about->parent();
-    g_shownRight = g_shownRight && window
-                   && window->role() == QAccessible::Window
-                   && window->child(window->childCount() - 1) == about
-                   && window->indexOfChild(about) == window->childCount() - 1
-                   && about->rect().isEmpty() && !about->object();
+    g_shownRight = g_shownRight && window && window->role() == QAccessible::Window
+        && window->child(window->childCount() - 1) == about
+        && window->indexOfChild(about) == window->childCount() - 1 && about->rect().isEmpty()
+        && !about->object();
     g_shown.push_back({QAccessible::uniqueId(about), about->text(QAccessible::Name)});
 }
 
@@ -82,7 +82,8 @@ void TFormAccessibleTest::initTestCase()
 {
     Udraw::setUpApplication();
     // As an assistive technology would: without it Qt sends no events at all.
-    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QPlatformAccessibility *platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);
     QAccessible::installUpdateHandler(hear);
@@ -117,7 +118,8 @@ QString TFormAccessibleTest::play(const QString &commands)
         else if (command == u'e')
             QTest::keyClick(m_window->radioGroup()->item(0), Qt::Key_Return);
         else if (command.isDigit())
-            QTest::mouseClick(m_window->radioGroup()->item(command.digitValue() - 1), Qt::LeftButton);
+            QTest::mouseClick(m_window->radioGroup()->item(command.digitValue() - 1),
+                              Qt::LeftButton);
         else
             return QStringLiteral("no command '%1'").arg(command);
         QCoreApplication::sendPostedEvents();
@@ -131,16 +133,30 @@ void TFormAccessibleTest::eachCommandIsAnnounced_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("words"); // empty: nothing is announced
 
-    QTest::newRow("new chain") << "" << "n" << "60 neue Würfel, Würfel 1 zeigt 2";
-    QTest::newRow("walk") << "n" << "w" << "1. Weg: landet auf 29 Würfeln und endet auf Würfel 59";
-    QTest::newRow("second walk") << "nw" << "w" << "2. Weg: landet auf 29 Würfeln und endet auf Würfel 59";
+    QTest::newRow("new chain") << ""
+                               << "n"
+                               << "60 neue Würfel, Würfel 1 zeigt 2";
+    QTest::newRow("walk") << "n"
+                          << "w"
+                          << "1. Weg: landet auf 29 Würfeln und endet auf Würfel 59";
+    QTest::newRow("second walk") << "nw"
+                                 << "w"
+                                 << "2. Weg: landet auf 29 Würfeln und endet auf Würfel 59";
     QTest::newRow("walk on one die") << QString(u'n') + QString(57, u'd') << "w"
                                      << "1. Weg: landet auf einem Würfel und endet auf Würfel 3";
-    QTest::newRow("drop") << "n" << "d" << "Noch 59 Würfel";
-    QTest::newRow("drop by Enter in the radio group") << "n" << "e" << "Noch 59 Würfel";
-    QTest::newRow("last die") << QString(u'n') + QString(59, u'd') << "d" << "Keine Würfel mehr";
-    QTest::newRow("past the last die") << QString(u'n') + QString(60, u'd') << "d" << "Keine Würfel mehr";
-    QTest::newRow("face change") << "n" << "5" << "";
+    QTest::newRow("drop") << "n"
+                          << "d"
+                          << "Noch 59 Würfel";
+    QTest::newRow("drop by Enter in the radio group") << "n"
+                                                      << "e"
+                                                      << "Noch 59 Würfel";
+    QTest::newRow("last die") << QString(u'n') + QString(59, u'd') << "d"
+                              << "Keine Würfel mehr";
+    QTest::newRow("past the last die") << QString(u'n') + QString(60, u'd') << "d"
+                                       << "Keine Würfel mehr";
+    QTest::newRow("face change") << "n"
+                                 << "5"
+                                 << "";
 }
 
 void TFormAccessibleTest::eachCommandIsAnnounced()
@@ -185,15 +201,26 @@ void TFormAccessibleTest::buttonsTellNothingStale_data()
 
     const QString chain = QStringLiteral("60 neue Würfel, Würfel 1 zeigt 2");
     const QString walk = QStringLiteral("1. Weg: landet auf 29 Würfeln und endet auf Würfel 59");
-    QTest::newRow("new chain") << "n" << chain << "" << "";
+    QTest::newRow("new chain") << "n" << chain << ""
+                               << "";
     QTest::newRow("walk keeps the chain") << "nw" << chain << walk << "";
-    QTest::newRow("drop: the chain is not new") << "nwd" << "" << walk << "Noch 59 Würfel";
-    QTest::newRow("walk after a drop") << "ndw" << "" << walk << "Noch 59 Würfel";
-    QTest::newRow("the walk's end dropped") << "nwdd" << "" << "" << "Noch 58 Würfel";
-    QTest::newRow("a second chain forgets") << "nwdn" << chain << "" << "";
-    QTest::newRow("face change: die 1 shows another") << "nw4" << "" << walk << "";
-    QTest::newRow("walk again on the new face") << "nd4w" << ""
-        << "1. Weg: landet auf 28 Würfeln und endet auf Würfel 59" << "Noch 59 Würfel";
+    QTest::newRow("drop: the chain is not new") << "nwd"
+                                                << "" << walk << "Noch 59 Würfel";
+    QTest::newRow("walk after a drop") << "ndw"
+                                       << "" << walk << "Noch 59 Würfel";
+    QTest::newRow("the walk's end dropped") << "nwdd"
+                                            << ""
+                                            << ""
+                                            << "Noch 58 Würfel";
+    QTest::newRow("a second chain forgets") << "nwdn" << chain << ""
+                                            << "";
+    QTest::newRow("face change: die 1 shows another") << "nw4"
+                                                      << "" << walk << "";
+    QTest::newRow("walk again on the new face")
+        << "nd4w"
+        << ""
+        << "1. Weg: landet auf 28 Würfeln und endet auf Würfel 59"
+        << "Noch 59 Würfel";
 }
 
 void TFormAccessibleTest::buttonsTellNothingStale()
@@ -211,8 +238,8 @@ void TFormAccessibleTest::buttonsTellNothingStale()
 void TFormAccessibleTest::okIsLabelledByItsQuestion()
 {
     QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(button("BitBtn2"));
-    QAccessibleInterface *question =
-        QAccessible::queryAccessibleInterface(m_window->findChild<QLabel *>(QStringLiteral("Label1")));
+    QAccessibleInterface *question = QAccessible::queryAccessibleInterface(
+        m_window->findChild<QLabel *>(QStringLiteral("Label1")));
     QVERIFY(ok && question);
     const auto labels = ok->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);

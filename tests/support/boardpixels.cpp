@@ -9,11 +9,11 @@
 #include <utility>
 
 BoardPixels::BoardPixels(const QImage &window, QPoint origin)
-    : m_image(window.format() == QImage::Format_RGB32 ? window
-                                                      : window.convertToFormat(QImage::Format_RGB32))
+    : m_image(window.format() == QImage::Format_RGB32
+                  ? window
+                  : window.convertToFormat(QImage::Format_RGB32))
     , m_origin(origin)
-{
-}
+{ }
 
 QImage BoardPixels::cell(int column, int row) const
 {

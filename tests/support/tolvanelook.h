@@ -13,14 +13,14 @@ inline const QColor Red(255, 0, 0);
 inline const QColor White(255, 255, 255);
 
 // The window's six controls, in their declared order.
-inline constexpr const char *ControlNames[] = {"DrawGrid1", "B_Tolvane", "BitBtn2",
-                                               "Label1",    "B_walk",    "RadioGroup1"};
+inline constexpr const char *ControlNames[]
+    = {"DrawGrid1", "B_Tolvane", "BitBtn2", "Label1", "B_walk", "RadioGroup1"};
 
 } // namespace TolvaneLook
 
 // Runs a check that returns what went wrong, and fails the test there if anything did.
-#define TOLVANE_CHECK(check)                                                                    \
-    do {                                                                                        \
-        const QString tolvaneFault = (check);                                                   \
-        QVERIFY2(tolvaneFault.isEmpty(), qPrintable(tolvaneFault));                             \
+#define TOLVANE_CHECK(check)                                                                       \
+    do {                                                                                           \
+        const QString tolvaneFault = (check);                                                      \
+        QVERIFY2(tolvaneFault.isEmpty(), qPrintable(tolvaneFault));                                \
     } while (false)

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random mouse and keyboard input on the window, checked after every event against a
 // record of what the commands must have painted, kept here and not in the window code.
-#include "support/boardpixels.h"
-#include "support/tolvanelook.h"
 #include "chain/dieposition.h"
 #include "controls/tdrawgrid.h"
 #include "controls/tradiogroup.h"
+#include "support/boardpixels.h"
+#include "support/tolvanelook.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
 
@@ -99,18 +99,30 @@ void TTolvaneStressTest::randomInputKeepsTheBoardTrue()
 {
     const int events = fromEnvironment("TOLVANE_STRESS_EVENTS", 100000);
     const auto seed = std::uint32_t(fromEnvironment("TOLVANE_STRESS_SEED", 20261216));
-    qInfo("%d events, seed %u (TOLVANE_STRESS_EVENTS, TOLVANE_STRESS_SEED replay it)", events, seed);
+    qInfo("%d events, seed %u (TOLVANE_STRESS_EVENTS, TOLVANE_STRESS_SEED replay it)", events,
+          seed);
 
     m_window = std::make_unique<TTolvane>();
     auto *newChain = m_window->findChild<QPushButton *>(QStringLiteral("B_Tolvane"));
     auto *walk = m_window->findChild<QPushButton *>(QStringLiteral("B_walk"));
     auto *ok = m_window->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
     // These run after the window's own handlers, so the chain is already changed.
-    connect(newChain, &QPushButton::clicked, this, [this] { m_record.newChain(); ++m_commands; });
-    connect(walk, &QPushButton::clicked, this, [this] { m_record.walk(Udraw::chain()); ++m_commands; });
-    connect(ok, &QPushButton::clicked, this, [this] { m_record.drop(); ++m_commands; });
-    connect(m_window->radioGroup(), &TRadioGroup::itemIndexChanged, this,
-            [this] { m_record.faceChosen(); ++m_commands; });
+    connect(newChain, &QPushButton::clicked, this, [this] {
+        m_record.newChain();
+        ++m_commands;
+    });
+    connect(walk, &QPushButton::clicked, this, [this] {
+        m_record.walk(Udraw::chain());
+        ++m_commands;
+    });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        m_record.drop();
+        ++m_commands;
+    });
+    connect(m_window->radioGroup(), &TRadioGroup::itemIndexChanged, this, [this] {
+        m_record.faceChosen();
+        ++m_commands;
+    });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_frame = QImage(m_window->board()->size(), QImage::Format_RGB32);
@@ -125,14 +137,16 @@ void TTolvaneStressTest::randomInputKeepsTheBoardTrue()
         if (broken.isEmpty())
             broken = checkInvariants();
         if (!broken.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("event %1 of seed %2: %3").arg(i).arg(seed).arg(broken)));
+            QFAIL(
+                qPrintable(QStringLiteral("event %1 of seed %2: %3").arg(i).arg(seed).arg(broken)));
     }
     QVERIFY(m_commands > events / 20); // the input reached the commands
 }
 
 QString TTolvaneStressTest::oneEvent(std::mt19937 &random)
 {
-    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const auto pick
+        = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     QWindow *window = m_window->windowHandle();
     const int roll = pick(100);
 
@@ -154,7 +168,8 @@ QString TTolvaneStressTest::oneEvent(std::mt19937 &random)
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
         const int repeats = 2 + pick(30);
         for (int i = 0; i <= repeats; ++i) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), i > 0);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                            i > 0);
             QApplication::sendEvent(focus, &press);
         }
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -169,13 +184,13 @@ QString TTolvaneStressTest::oneEvent(std::mt19937 &random)
         bool inert; // must click nothing
     };
     static const Key keys[] = {
-        {Qt::Key_Return, Qt::NoModifier, false},    {Qt::Key_Enter, Qt::KeypadModifier, false},
-        {Qt::Key_Return, Qt::ShiftModifier, true},  {Qt::Key_Return, Qt::ControlModifier, true},
-        {Qt::Key_Return, Qt::AltModifier, true},    {Qt::Key_Tab, Qt::NoModifier, true},
-        {Qt::Key_Tab, Qt::ShiftModifier, true},     {Qt::Key_Up, Qt::NoModifier, false},
-        {Qt::Key_Down, Qt::NoModifier, false},      {Qt::Key_Left, Qt::NoModifier, false},
-        {Qt::Key_Right, Qt::NoModifier, false},     {Qt::Key_Space, Qt::NoModifier, false},
-        {Qt::Key_Escape, Qt::NoModifier, true},     {Qt::Key_A, Qt::NoModifier, true},
+        {Qt::Key_Return, Qt::NoModifier, false},   {Qt::Key_Enter, Qt::KeypadModifier, false},
+        {Qt::Key_Return, Qt::ShiftModifier, true}, {Qt::Key_Return, Qt::ControlModifier, true},
+        {Qt::Key_Return, Qt::AltModifier, true},   {Qt::Key_Tab, Qt::NoModifier, true},
+        {Qt::Key_Tab, Qt::ShiftModifier, true},    {Qt::Key_Up, Qt::NoModifier, false},
+        {Qt::Key_Down, Qt::NoModifier, false},     {Qt::Key_Left, Qt::NoModifier, false},
+        {Qt::Key_Right, Qt::NoModifier, false},    {Qt::Key_Space, Qt::NoModifier, false},
+        {Qt::Key_Escape, Qt::NoModifier, true},    {Qt::Key_A, Qt::NoModifier, true},
     };
     Key key = keys[pick(int(std::size(keys)))];
     if (key.key == Qt::Key_A)
@@ -222,7 +237,8 @@ QString TTolvaneStressTest::checkInvariants() const
             break;
         }
         if (!right)
-            return QStringLiteral("die %1 (cell %2, %3) is not painted as the commands left it, expected %4")
+            return QStringLiteral(
+                       "die %1 (cell %2, %3) is not painted as the commands left it, expected %4")
                 .arg(n)
                 .arg(c.column)
                 .arg(c.row)

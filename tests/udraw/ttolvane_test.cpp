@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/boardpixels.h"
 #include "chain/dieposition.h"
-#include "support/facesdraw.h"
-#include "support/tolvanelook.h"
 #include "controls/tdrawgrid.h"
 #include "controls/tradiogroup.h"
+#include "support/boardpixels.h"
+#include "support/facesdraw.h"
+#include "support/tolvanelook.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
 
@@ -130,7 +130,8 @@ void TTolvaneTest::freshWindowShowsOnlyTheBoardAndNewChain()
         if (control(name)->isVisible())
             visible.insert(QLatin1String(name));
     }
-    QCOMPARE(visible, (std::set<QString>{QStringLiteral("DrawGrid1"), QStringLiteral("B_Tolvane")}));
+    QCOMPARE(visible,
+             (std::set<QString>{QStringLiteral("DrawGrid1"), QStringLiteral("B_Tolvane")}));
     QCOMPARE(QApplication::focusWidget(), control("B_Tolvane"));
     QCOMPARE(m_window->radioGroup()->itemIndex(), -1);
     QCOMPARE(Udraw::chain().DieCount(), 60);
@@ -138,7 +139,8 @@ void TTolvaneTest::freshWindowShowsOnlyTheBoardAndNewChain()
     const BoardPixels pixels = board();
     for (int c = 0; c < 11; ++c) {
         for (int r = 0; r < 15; ++r)
-            QVERIFY2(pixels.isPlain(c, r, background()), qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
+            QVERIFY2(pixels.isPlain(c, r, background()),
+                     qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
     }
 }
 
@@ -368,8 +370,8 @@ void TTolvaneTest::enterTabAndSpace()
     QVERIFY(board().showsFace(2, 2, Yellow, 6));
 
     // Tab order: new chain, OK, walk, the checked face, and round again.
-    QWidget *const order[] = {control("BitBtn2"), control("B_walk"),
-                              m_window->radioGroup()->item(5), newChain};
+    QWidget *const order[]
+        = {control("BitBtn2"), control("B_walk"), m_window->radioGroup()->item(5), newChain};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -396,7 +398,8 @@ void TTolvaneTest::enterInTheRadioGroupDropsADie()
     QTest::keyClick(checked, Qt::Key_Return);
     QCOMPARE(Udraw::chain().DieCount(), 59);
 
-    for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+    for (Qt::KeyboardModifier modifier :
+         {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
         sendKey(checked, Qt::Key_Return, modifier);
         sendKey(control("BitBtn2"), Qt::Key_Return, modifier);
         sendKey(control("B_Tolvane"), Qt::Key_Return, modifier);
