@@ -4,7 +4,8 @@
 
 #include <QColor>
 
-// The colours the board is painted in, under the toolkit's names for them.
+// The colours the board is painted in, named as the stored layout's toolkit names them
+// (clYellow, ...), which are not Qt's names.
 inline const QColor clWhite(255, 255, 255);
 inline const QColor clYellow(255, 255, 0);
 inline const QColor clRed(255, 0, 0);

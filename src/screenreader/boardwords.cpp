@@ -10,7 +10,7 @@ namespace BoardWords {
 
 namespace {
 
-// "1 Würfel", "2 Würfeln" after "auf": German declines the plural here.
+// "einem Würfel", "2 Würfeln" after "auf": German declines both here.
 QString onDice(int count)
 {
     return count == 1 ? QStringLiteral("einem Würfel") : QStringLiteral("%1 Würfeln").arg(count);
