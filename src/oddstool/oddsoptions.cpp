@@ -7,9 +7,12 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
@@ -42,10 +45,22 @@ bool endsWith(std::string text, const std::string &suffix)
         && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// The weights as numbers of 0 or more; how many and their total are the rule's to judge.
+// A weight that is well written but no double holds: too small to tell from 0, or too large.
+std::string outOfRange(const std::string &item)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const double w = strtod_l(item.c_str(), nullptr, cLocale);
+    if (std::abs(w) < 1)
+        return "--weights: " + item + " is too small to tell from 0: give 0 or a larger weight";
+    return "--weights: " + item + " is too large: give smaller weights in the same ratio";
+}
+
+// The weights as numbers of 0 or more whose sum a double holds; how many and whether one is
+// above 0 are the rule's to judge.
 std::vector<double> weightList(const std::string &text)
 {
     std::vector<double> weights;
+    double sum = 0;
     std::size_t from = 0;
     while (true) {
         const std::size_t comma = text.find(',', from);
@@ -53,16 +68,23 @@ std::vector<double> weightList(const std::string &text)
             = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         double w = 0;
         const auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), w);
-        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size()
-            || !std::isfinite(w))
+        const bool whole = !item.empty() && ptr == item.data() + item.size();
+        const bool outside = whole && ec == std::errc::result_out_of_range;
+        if (outside && item[0] != '-')
+            throw BadOption(outOfRange(item));
+        if (!whole || (ec != std::errc() && !outside) || !std::isfinite(w))
             throw BadOption("--weights wants numbers separated by commas, not '" + item + "'");
-        if (w < 0)
+        if (outside || w < 0)
             throw BadOption("--weights must be 0 or more, not " + item);
         weights.push_back(w);
+        sum += w;
         if (comma == std::string::npos)
             break;
         from = comma + 1;
     }
+    if (!std::isfinite(sum))
+        throw BadOption("--weights: their sum is too large for a double; give smaller weights "
+                        "in the same ratio");
     return weights;
 }
 
@@ -89,6 +111,8 @@ void readDeckCards(const std::string &value, OddsOptions &o)
         throw BadOption(bad.what());
     }
     const int most = RowRule::CardsPerDeck * OddsOptions::MaxDecks;
+    if (o.deckValues.size() < 2) // two starts at the least, each on a card of its own
+        throw BadOption("--deck-cards holds 1 card: a deck needs at least 2");
     if (int(o.deckValues.size()) > most)
         throw BadOption("--deck-cards holds at most " + std::to_string(most) + " cards, not "
                         + std::to_string(o.deckValues.size()));
@@ -216,16 +240,29 @@ bool given(const Given &set, const char *name)
     return set.count(name) > 0;
 }
 
+// What each of `others` adds `name` cannot take.
+void takesNone(const Given &g, const char *name, std::initializer_list<const char *> others,
+               const std::string &because)
+{
+    if (!given(g, name))
+        return;
+    for (const char *other : others) {
+        if (given(g, other))
+            throw BadOption(because + ": it takes no --" + other);
+    }
+}
+
 // The rules that join several options, in the order they are checked.
 void oneRow(const Given &g)
 {
     if (int(given(g, "sides")) + int(given(g, "cards")) + int(given(g, "weights")) > 1)
         throw BadOption("--sides, --cards and --weights describe different rows: give one");
+    takesNone(g, "deck-cards", {"sides", "weights"}, "--deck-cards deals a deck of cards");
 }
 
 bool describesCards(const Given &g)
 {
-    return (given(g, "cards") || given(g, "deck-cards")) && !given(g, "weights");
+    return given(g, "cards") || given(g, "deck-cards");
 }
 
 void courtGoesWithCards(const Given &g)
@@ -248,29 +285,18 @@ void oneDeck(const Given &g)
         throw BadOption("--deck goes with --cards");
 }
 
-// What each of `others` adds `name` cannot take.
-void takesNone(const Given &g, const char *name, std::initializer_list<const char *> others,
-               const std::string &because)
-{
-    if (!given(g, name))
-        return;
-    for (const char *other : others) {
-        if (given(g, other))
-            throw BadOption(because + ": it takes no --" + other);
-    }
-}
-
 void exactGoesWithADeck(const Given &g)
 {
     if (given(g, "exact") && !given(g, "deck") && !given(g, "deck-cards"))
         throw BadOption("--exact goes with --deck or --deck-cards");
     takesNone(g, "exact", {"simulate", "spread", "plot"}, "--exact gives p_first and p_two only");
+    takesNone(g, "exact", {"seed"}, "--exact shuffles nothing");
 }
 
 void seedGoesWithShuffles(const Given &g)
 {
     const bool shuffled = given(g, "simulate") || given(g, "deck") || given(g, "deck-cards");
-    if (given(g, "seed") && (!shuffled || given(g, "exact")))
+    if (given(g, "seed") && !shuffled)
         throw BadOption("--seed goes with --simulate or --deck");
 }
 
@@ -321,7 +347,7 @@ void settleRuns(const Given &g, const std::string &length, OddsOptions &o)
         o.trials = 0;
 }
 
-// QCommandLineParser's "Unknown option 'x'." as this tool's one-line errors read.
+// QCommandLineParser's "Missing value after '--plot'." as this tool's one-line errors read.
 std::string parserError(const QString &text)
 {
     std::string message = text.toStdString();
@@ -330,6 +356,36 @@ std::string parserError(const QString &text)
     if (!message.empty() && message.back() == '.')
         message.pop_back();
     return message;
+}
+
+// The first unknown option as it was typed: "--bogus", "-x", or the word "-hx" it came in.
+std::string unknownOption(const QString &name, const std::vector<std::string> &arguments)
+{
+    const std::string longName = "--" + name.toStdString();
+    for (const std::string &argument : arguments) {
+        if (argument == "--")
+            break;
+        if (argument == longName || argument.rfind(longName + "=", 0) == 0)
+            return "unknown option '" + longName + "'";
+        if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-'
+            && argument.find(name.toStdString(), 1) != std::string::npos)
+            return "unknown option '" + argument.substr(0, argument.find('=')) + "'";
+    }
+    return "unknown option '" + name.toStdString() + "'";
+}
+
+// Each option at most once: a second value would silently replace the first.
+void givenOnce(const QCommandLineParser &parser)
+{
+    const QStringList found = parser.optionNames();
+    for (const OptionSpec &spec : Options) {
+        const QStringList names = namesOf(spec);
+        const auto times = std::count_if(found.begin(), found.end(),
+                                         [&](const QString &name) { return names.contains(name); });
+        if (spec.check && times > 1)
+            throw BadOption("--" + names.constLast().toStdString()
+                            + " is given more than once: give it once");
+    }
 }
 
 // The options given, after the parser has read them; throws BadOption.
@@ -345,11 +401,15 @@ Given readCommandLine(QCommandLineParser &parser, const std::vector<std::string>
     QStringList list{QStringLiteral("tolvane-odds")};
     for (const std::string &argument : arguments)
         list << QString::fromStdString(argument);
-    if (!parser.parse(list))
+    if (!parser.parse(list)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            throw BadOption(unknownOption(parser.unknownOptionNames().first(), arguments));
         throw BadOption(parserError(parser.errorText()));
+    }
     if (!parser.positionalArguments().isEmpty())
         throw BadOption("unexpected argument '" + parser.positionalArguments().first().toStdString()
                         + "'");
+    givenOnce(parser);
     Given g;
     for (const OptionSpec &spec : Options) {
         if (spec.check && parser.isSet(namesOf(spec).constLast()))
