@@ -139,7 +139,10 @@ const OptionSpec Options[] = {
      }},
     {"cards", nullptr, "cards: 10 secret numbers, 13 ranks each 1/13", Group::Rows,
      [](const std::string &, OddsOptions &o) { o.row = OddsOptions::Row::Cards; }},
-    {"court", "V", "what J, Q and K count, 1..10 (default 5); with --cards", Group::Rows,
+    {"court", "V",
+     "what J, Q and K count, 1..10 (default 5): with --cards,\n"
+     "--deck, --deck-cards and a --chain of cards",
+     Group::Rows,
      [](const std::string &v, OddsOptions &o) {
          o.court = number(v, "--court", 1, RowRule::CardValues);
      }},
@@ -151,11 +154,19 @@ const OptionSpec Options[] = {
          o.row = OddsOptions::Row::Weights;
          o.weights = weightList(v);
      }},
-    {"starts", "S", "starts for --weights, 2..16 (default M)", Group::Rows,
+    {"starts", "S",
+     "how many walks start, 2..16: with --weights the starts\n"
+     "1..S (default M), with --deck-cards the secret numbers\n"
+     "(default 10, at most the cards); with --chain too",
+     Group::Rows,
      [](const std::string &v, OddsOptions &o) {
          o.starts = number(v, "--starts", 2, RowRule::MaxStarts);
      }},
-    {"length", "N", "one length (1..10000000): dice for a chain, cards or\npositions for a row",
+    {"length", "N",
+     "one length (1..10000000): dice for a chain, cards or\n"
+     "positions for a row. A dealt deck's row is no longer\n"
+     "than the deck: at most 52 D with --deck D, and the cards\n"
+     "listed with --deck-cards; by default the whole deck",
      Group::Rows,
      [](const std::string &v, OddsOptions &o) { readLength(v, OddsOptions::MaxLength, o); }},
     {"length", "A..B", "every length from A to B", Group::Rows, nullptr},
@@ -164,8 +175,8 @@ const OptionSpec Options[] = {
      "fails",
      Group::Figures, [](const std::string &, OddsOptions &o) { o.spread = true; }},
     {"csv", nullptr,
-     "print CSV at full precision: length,p_all,p_two,ends,\np_first, then spread_1..spread_S with "
-     "--spread",
+     "print CSV at full precision, in the columns under \"CSV\n"
+     "columns\" below",
      Group::Figures, [](const std::string &, OddsOptions &o) { o.csv = true; }},
     {"plot", "FILE", "draw p_all, p_two and p_first against the length into\nFILE (.png or .svg)",
      Group::Figures,
@@ -182,19 +193,22 @@ const OptionSpec Options[] = {
          o.trials = number<std::int64_t>(v, "--simulate", 1, OddsOptions::MaxTrials);
      }},
     {"deck", "D",
-     "deal the cards from D shuffled decks (1..8), without\nreplacement: a row of 52 D cards, or "
-     "--length N up to\n"
-     "that. No exact method is practical here, so every figure\nis estimated from shuffles "
-     "(--simulate T, default\n"
-     "200000), beside the exact value for cards drawn with\nreplacement. With --cards.",
+     "deal the cards from D shuffled decks (1..8), without\n"
+     "replacement: a row of 52 D cards, or --length N up to\n"
+     "that. Each figure is estimated from shuffles (--simulate\n"
+     "T, default 200000), beside the exact value for cards\n"
+     "drawn with replacement; --exact gives p_first and p_two\n"
+     "of one deck exactly. With --cards.",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          o.decks = number(v, "--deck", 1, OddsOptions::MaxDecks);
      }},
     {"deck-cards", "LIST",
-     "deal a deck holding exactly these cards: A, 2..10, J, Q,\nK separated by commas or spaces, "
-     "with repeats; --starts S\n"
-     "sets the secret numbers (default 10, at most the cards)",
+     "deal a deck holding exactly these cards, 2 to 416: A,\n"
+     "2..10, J, Q, K separated by commas or spaces, with\n"
+     "repeats; --starts S sets the secret numbers (default 10,\n"
+     "at most the cards). Shuffled as --deck is, or --exact.\n"
+     "Takes no --sides or --weights.",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          if (o.row == OddsOptions::Row::Dice) // with --weights the row stays weighted
@@ -210,16 +224,22 @@ const OptionSpec Options[] = {
      "is a thousand times\n"
      "larger; --simulate estimates them.",
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.exact = true; }},
-    {"seed", "S", "seed for --simulate and --deck (default: from the clock)", Group::Simulation,
+    {"seed", "S",
+     "seed of the random rows and shuffles of --simulate,\n"
+     "--deck and --deck-cards (default: from the clock); --exact\n"
+     "shuffles nothing and takes none",
+     Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          o.seed = number<std::uint32_t>(v, "--seed", 0, UINT32_MAX);
      }},
     {"chain", "VALUES",
-     "the values in row order: for dice die 1's own face first,\nas digits (414635...) or numbers "
-     "separated by commas;\n"
-     "for cards A, 2..10, J, Q, K separated by commas or\nspaces. Prints each start's landings and "
-     "end, and whether\n"
-     "all the walks meet.",
+     "the values in row order: for dice die 1's own face first,\n"
+     "and for --weights, as digits (414635...) or numbers\n"
+     "separated by commas; for --cards A, 2..10, J, Q, K\n"
+     "separated by commas or spaces. Prints each start's\n"
+     "landings and end, and whether all the walks meet. It\n"
+     "takes the row's options (--sides, --cards, --court,\n"
+     "--weights, --starts) and no others.",
      Group::Chain, [](const std::string &v, OddsOptions &o) { o.chain = v; }},
     {"h,help", nullptr, "show this help and exit", Group::Program,
      [](const std::string &, OddsOptions &o) { o.help = true; }},
@@ -495,7 +515,22 @@ With no options, prints a table for L = 10, 20, ..., 60 and K = 6; with
 --cards, for rows of 26, 52, 78 and 104 cards.
 )";
 
+const char *const UsageColumns = R"(
+CSV columns, with --csv:
+  length,p_all,p_two,ends,p_first, then spread_1..spread_S with --spread
+With --simulate, --deck or --deck-cards, each figure F gains its estimate
+and 95 % interval, F_sim,F_low,F_high: those of p_all, p_two and ends
+after ends, those of p_first and of each spread_j right after it. Where a
+deck is dealt, F is the exact value for cards drawn with replacement and
+F_sim the dealt deck's:
+  length,p_all,p_two,ends,p_all_sim,p_all_low,p_all_high,p_two_sim,...
+With --exact, the dealt deck exactly, then the same cards drawn:
+  length,p_first,p_two,p_first_drawn,p_two_drawn
+)";
+
 const char *const UsageExit = R"(
+Each option is given at most once: a repeated one is refused.
+
 Exit status: 0 on success, 1 when the output cannot be written (a full
 disk, say), 2 on a bad command line or an unwritable plot file.
 )";
@@ -547,7 +582,7 @@ std::string oddsUsage()
             usage += std::string("\n") + groupTitle(Options[i].group);
         usage += usageLines(Options[i]);
     }
-    return usage + UsageExit;
+    return usage + UsageColumns + UsageExit;
 }
 
 std::string ruleError(const RowRule::Error &error)

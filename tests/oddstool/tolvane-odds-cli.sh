@@ -6,14 +6,7 @@
 set -uo pipefail
 tool=$1
 fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { # description, then a command that must succeed
-    local what=$1
-    shift
-    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 out=$("$tool")
 check "default table has a header and L = 10..60" \
@@ -151,5 +144,4 @@ bad "plot onto a folder" --plot "$work/dir.svg"
 check "--help" "$tool" --help >/dev/null
 check "--version" grep -q '^tolvane-odds [0-9]' <<<"$("$tool" --version)"
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish
