@@ -523,7 +523,7 @@ and 95 % interval, F_sim,F_low,F_high: those of p_all, p_two and ends
 after ends, those of p_first and of each spread_j right after it. Where a
 deck is dealt, F is the exact value for cards drawn with replacement and
 F_sim the dealt deck's:
-  length,p_all,p_two,ends,p_all_sim,p_all_low,p_all_high,p_two_sim,...
+  length,p_all,p_two,ends,p_all_sim,p_all_low,p_all_high,...
 With --exact, the dealt deck exactly, then the same cards drawn:
   length,p_first,p_two,p_first_drawn,p_two_drawn
 )";

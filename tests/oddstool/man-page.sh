@@ -17,6 +17,9 @@ check "exit status 0, 1 and 2 each explained" \
     test "$(section '"EXIT STATUS"' | grep -A1 -x '\.TP' | grep -c '^\.B [012]$')" -eq 3
 check "see also tolvane(1)" grep -qx '\.BR tolvane (1)' <(section '"SEE ALSO"')
 check "the options from --help" grep -q 'deck\\-cards' <(section DESCRIPTION)
+# As lintian reads it: every line fits the width of a terminal.
+check "groff has nothing to say" \
+    test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)"
 
 # One deck dealt exactly takes half a minute and 2.7 GB: not here.
 examples=$(section EXAMPLES | sed -n 's/^\.B tolvane\\-odds//p' | sed 's/\\-/-/g')
