@@ -7,9 +7,12 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
@@ -42,10 +45,22 @@ bool endsWith(std::string text, const std::string &suffix)
         && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// The weights as numbers of 0 or more; how many and their total are the rule's to judge.
+// A weight that is well written but no double holds: too small to tell from 0, or too large.
+std::string outOfRange(const std::string &item)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const double w = strtod_l(item.c_str(), nullptr, cLocale);
+    if (std::abs(w) < 1)
+        return "--weights: " + item + " is too small to tell from 0: give 0 or a larger weight";
+    return "--weights: " + item + " is too large: give smaller weights in the same ratio";
+}
+
+// The weights as numbers of 0 or more whose sum a double holds; how many and whether one is
+// above 0 are the rule's to judge.
 std::vector<double> weightList(const std::string &text)
 {
     std::vector<double> weights;
+    double sum = 0;
     std::size_t from = 0;
     while (true) {
         const std::size_t comma = text.find(',', from);
@@ -53,16 +68,23 @@ std::vector<double> weightList(const std::string &text)
             = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         double w = 0;
         const auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), w);
-        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size()
-            || !std::isfinite(w))
+        const bool whole = !item.empty() && ptr == item.data() + item.size();
+        const bool outside = whole && ec == std::errc::result_out_of_range;
+        if (outside && item[0] != '-')
+            throw BadOption(outOfRange(item));
+        if (!whole || (ec != std::errc() && !outside) || !std::isfinite(w))
             throw BadOption("--weights wants numbers separated by commas, not '" + item + "'");
-        if (w < 0)
+        if (outside || w < 0)
             throw BadOption("--weights must be 0 or more, not " + item);
         weights.push_back(w);
+        sum += w;
         if (comma == std::string::npos)
             break;
         from = comma + 1;
     }
+    if (!std::isfinite(sum))
+        throw BadOption("--weights: their sum is too large for a double; give smaller weights "
+                        "in the same ratio");
     return weights;
 }
 
@@ -89,6 +111,8 @@ void readDeckCards(const std::string &value, OddsOptions &o)
         throw BadOption(bad.what());
     }
     const int most = RowRule::CardsPerDeck * OddsOptions::MaxDecks;
+    if (o.deckValues.size() < 2) // two starts at the least, each on a card of its own
+        throw BadOption("--deck-cards holds 1 card: a deck needs at least 2");
     if (int(o.deckValues.size()) > most)
         throw BadOption("--deck-cards holds at most " + std::to_string(most) + " cards, not "
                         + std::to_string(o.deckValues.size()));
@@ -115,7 +139,10 @@ const OptionSpec Options[] = {
      }},
     {"cards", nullptr, "cards: 10 secret numbers, 13 ranks each 1/13", Group::Rows,
      [](const std::string &, OddsOptions &o) { o.row = OddsOptions::Row::Cards; }},
-    {"court", "V", "what J, Q and K count, 1..10 (default 5); with --cards", Group::Rows,
+    {"court", "V",
+     "what J, Q and K count, 1..10 (default 5): with --cards,\n"
+     "--deck, --deck-cards and a --chain of cards",
+     Group::Rows,
      [](const std::string &v, OddsOptions &o) {
          o.court = number(v, "--court", 1, RowRule::CardValues);
      }},
@@ -127,11 +154,19 @@ const OptionSpec Options[] = {
          o.row = OddsOptions::Row::Weights;
          o.weights = weightList(v);
      }},
-    {"starts", "S", "starts for --weights, 2..16 (default M)", Group::Rows,
+    {"starts", "S",
+     "how many walks start, 2..16: with --weights the starts\n"
+     "1..S (default M), with --deck-cards the secret numbers\n"
+     "(default 10, at most the cards); with --chain too",
+     Group::Rows,
      [](const std::string &v, OddsOptions &o) {
          o.starts = number(v, "--starts", 2, RowRule::MaxStarts);
      }},
-    {"length", "N", "one length (1..10000000): dice for a chain, cards or\npositions for a row",
+    {"length", "N",
+     "one length (1..10000000): dice for a chain, cards or\n"
+     "positions for a row. A dealt deck's row is no longer\n"
+     "than the deck: at most 52 D with --deck D, and the cards\n"
+     "listed with --deck-cards; by default the whole deck",
      Group::Rows,
      [](const std::string &v, OddsOptions &o) { readLength(v, OddsOptions::MaxLength, o); }},
     {"length", "A..B", "every length from A to B", Group::Rows, nullptr},
@@ -140,8 +175,8 @@ const OptionSpec Options[] = {
      "fails",
      Group::Figures, [](const std::string &, OddsOptions &o) { o.spread = true; }},
     {"csv", nullptr,
-     "print CSV at full precision: length,p_all,p_two,ends,\np_first, then spread_1..spread_S with "
-     "--spread",
+     "print CSV at full precision, in the columns under \"CSV\n"
+     "columns\" below",
      Group::Figures, [](const std::string &, OddsOptions &o) { o.csv = true; }},
     {"plot", "FILE", "draw p_all, p_two and p_first against the length into\nFILE (.png or .svg)",
      Group::Figures,
@@ -158,19 +193,22 @@ const OptionSpec Options[] = {
          o.trials = number<std::int64_t>(v, "--simulate", 1, OddsOptions::MaxTrials);
      }},
     {"deck", "D",
-     "deal the cards from D shuffled decks (1..8), without\nreplacement: a row of 52 D cards, or "
-     "--length N up to\n"
-     "that. No exact method is practical here, so every figure\nis estimated from shuffles "
-     "(--simulate T, default\n"
-     "200000), beside the exact value for cards drawn with\nreplacement. With --cards.",
+     "deal the cards from D shuffled decks (1..8), without\n"
+     "replacement: a row of 52 D cards, or --length N up to\n"
+     "that. Each figure is estimated from shuffles (--simulate\n"
+     "T, default 200000), beside the exact value for cards\n"
+     "drawn with replacement; --exact gives p_first and p_two\n"
+     "of one deck exactly. With --cards.",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          o.decks = number(v, "--deck", 1, OddsOptions::MaxDecks);
      }},
     {"deck-cards", "LIST",
-     "deal a deck holding exactly these cards: A, 2..10, J, Q,\nK separated by commas or spaces, "
-     "with repeats; --starts S\n"
-     "sets the secret numbers (default 10, at most the cards)",
+     "deal a deck holding exactly these cards, 2 to 416: A,\n"
+     "2..10, J, Q, K separated by commas or spaces, with\n"
+     "repeats; --starts S sets the secret numbers (default 10,\n"
+     "at most the cards). Shuffled as --deck is, or --exact.\n"
+     "Takes no --sides or --weights.",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          if (o.row == OddsOptions::Row::Dice) // with --weights the row stays weighted
@@ -186,16 +224,22 @@ const OptionSpec Options[] = {
      "is a thousand times\n"
      "larger; --simulate estimates them.",
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.exact = true; }},
-    {"seed", "S", "seed for --simulate and --deck (default: from the clock)", Group::Simulation,
+    {"seed", "S",
+     "seed of the random rows and shuffles of --simulate,\n"
+     "--deck and --deck-cards (default: from the clock); --exact\n"
+     "shuffles nothing and takes none",
+     Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          o.seed = number<std::uint32_t>(v, "--seed", 0, UINT32_MAX);
      }},
     {"chain", "VALUES",
-     "the values in row order: for dice die 1's own face first,\nas digits (414635...) or numbers "
-     "separated by commas;\n"
-     "for cards A, 2..10, J, Q, K separated by commas or\nspaces. Prints each start's landings and "
-     "end, and whether\n"
-     "all the walks meet.",
+     "the values in row order: for dice die 1's own face first,\n"
+     "and for --weights, as digits (414635...) or numbers\n"
+     "separated by commas; for --cards A, 2..10, J, Q, K\n"
+     "separated by commas or spaces. Prints each start's\n"
+     "landings and end, and whether all the walks meet. It\n"
+     "takes the row's options (--sides, --cards, --court,\n"
+     "--weights, --starts) and no others.",
      Group::Chain, [](const std::string &v, OddsOptions &o) { o.chain = v; }},
     {"h,help", nullptr, "show this help and exit", Group::Program,
      [](const std::string &, OddsOptions &o) { o.help = true; }},
@@ -216,16 +260,29 @@ bool given(const Given &set, const char *name)
     return set.count(name) > 0;
 }
 
+// What each of `others` adds `name` cannot take.
+void takesNone(const Given &g, const char *name, std::initializer_list<const char *> others,
+               const std::string &because)
+{
+    if (!given(g, name))
+        return;
+    for (const char *other : others) {
+        if (given(g, other))
+            throw BadOption(because + ": it takes no --" + other);
+    }
+}
+
 // The rules that join several options, in the order they are checked.
 void oneRow(const Given &g)
 {
     if (int(given(g, "sides")) + int(given(g, "cards")) + int(given(g, "weights")) > 1)
         throw BadOption("--sides, --cards and --weights describe different rows: give one");
+    takesNone(g, "deck-cards", {"sides", "weights"}, "--deck-cards deals a deck of cards");
 }
 
 bool describesCards(const Given &g)
 {
-    return (given(g, "cards") || given(g, "deck-cards")) && !given(g, "weights");
+    return given(g, "cards") || given(g, "deck-cards");
 }
 
 void courtGoesWithCards(const Given &g)
@@ -248,29 +305,18 @@ void oneDeck(const Given &g)
         throw BadOption("--deck goes with --cards");
 }
 
-// What each of `others` adds `name` cannot take.
-void takesNone(const Given &g, const char *name, std::initializer_list<const char *> others,
-               const std::string &because)
-{
-    if (!given(g, name))
-        return;
-    for (const char *other : others) {
-        if (given(g, other))
-            throw BadOption(because + ": it takes no --" + other);
-    }
-}
-
 void exactGoesWithADeck(const Given &g)
 {
     if (given(g, "exact") && !given(g, "deck") && !given(g, "deck-cards"))
         throw BadOption("--exact goes with --deck or --deck-cards");
     takesNone(g, "exact", {"simulate", "spread", "plot"}, "--exact gives p_first and p_two only");
+    takesNone(g, "exact", {"seed"}, "--exact shuffles nothing");
 }
 
 void seedGoesWithShuffles(const Given &g)
 {
     const bool shuffled = given(g, "simulate") || given(g, "deck") || given(g, "deck-cards");
-    if (given(g, "seed") && (!shuffled || given(g, "exact")))
+    if (given(g, "seed") && !shuffled)
         throw BadOption("--seed goes with --simulate or --deck");
 }
 
@@ -321,7 +367,7 @@ void settleRuns(const Given &g, const std::string &length, OddsOptions &o)
         o.trials = 0;
 }
 
-// QCommandLineParser's "Unknown option 'x'." as this tool's one-line errors read.
+// QCommandLineParser's "Missing value after '--plot'." as this tool's one-line errors read.
 std::string parserError(const QString &text)
 {
     std::string message = text.toStdString();
@@ -330,6 +376,36 @@ std::string parserError(const QString &text)
     if (!message.empty() && message.back() == '.')
         message.pop_back();
     return message;
+}
+
+// The first unknown option as it was typed: "--bogus", "-x", or the word "-hx" it came in.
+std::string unknownOption(const QString &name, const std::vector<std::string> &arguments)
+{
+    const std::string longName = "--" + name.toStdString();
+    for (const std::string &argument : arguments) {
+        if (argument == "--")
+            break;
+        if (argument == longName || argument.rfind(longName + "=", 0) == 0)
+            return "unknown option '" + longName + "'";
+        if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-'
+            && argument.find(name.toStdString(), 1) != std::string::npos)
+            return "unknown option '" + argument.substr(0, argument.find('=')) + "'";
+    }
+    return "unknown option '" + name.toStdString() + "'";
+}
+
+// Each option at most once: a second value would silently replace the first.
+void givenOnce(const QCommandLineParser &parser)
+{
+    const QStringList found = parser.optionNames();
+    for (const OptionSpec &spec : Options) {
+        const QStringList names = namesOf(spec);
+        const auto times = std::count_if(found.begin(), found.end(),
+                                         [&](const QString &name) { return names.contains(name); });
+        if (spec.check && times > 1)
+            throw BadOption("--" + names.constLast().toStdString()
+                            + " is given more than once: give it once");
+    }
 }
 
 // The options given, after the parser has read them; throws BadOption.
@@ -345,11 +421,15 @@ Given readCommandLine(QCommandLineParser &parser, const std::vector<std::string>
     QStringList list{QStringLiteral("tolvane-odds")};
     for (const std::string &argument : arguments)
         list << QString::fromStdString(argument);
-    if (!parser.parse(list))
+    if (!parser.parse(list)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            throw BadOption(unknownOption(parser.unknownOptionNames().first(), arguments));
         throw BadOption(parserError(parser.errorText()));
+    }
     if (!parser.positionalArguments().isEmpty())
         throw BadOption("unexpected argument '" + parser.positionalArguments().first().toStdString()
                         + "'");
+    givenOnce(parser);
     Given g;
     for (const OptionSpec &spec : Options) {
         if (spec.check && parser.isSet(namesOf(spec).constLast()))
@@ -435,7 +515,22 @@ With no options, prints a table for L = 10, 20, ..., 60 and K = 6; with
 --cards, for rows of 26, 52, 78 and 104 cards.
 )";
 
+const char *const UsageColumns = R"(
+CSV columns, with --csv:
+  length,p_all,p_two,ends,p_first, then spread_1..spread_S with --spread
+With --simulate, --deck or --deck-cards, each figure F gains its estimate
+and 95 % interval, F_sim,F_low,F_high: those of p_all, p_two and ends
+after ends, those of p_first and of each spread_j right after it. Where a
+deck is dealt, F is the exact value for cards drawn with replacement and
+F_sim the dealt deck's:
+  length,p_all,p_two,ends,p_all_sim,p_all_low,p_all_high,...
+With --exact, the dealt deck exactly, then the same cards drawn:
+  length,p_first,p_two,p_first_drawn,p_two_drawn
+)";
+
 const char *const UsageExit = R"(
+Each option is given at most once: a repeated one is refused.
+
 Exit status: 0 on success, 1 when the output cannot be written (a full
 disk, say), 2 on a bad command line or an unwritable plot file.
 )";
@@ -487,7 +582,7 @@ std::string oddsUsage()
             usage += std::string("\n") + groupTitle(Options[i].group);
         usage += usageLines(Options[i]);
     }
-    return usage + UsageExit;
+    return usage + UsageColumns + UsageExit;
 }
 
 std::string ruleError(const RowRule::Error &error)

@@ -39,7 +39,9 @@ int cardValue(std::string name, int court, const std::string &option)
         return 1;
     if (name == "J" || name == "Q" || name == "K")
         return court;
-    if (name.size() <= 2 && !name.empty() && std::all_of(name.begin(), name.end(), ::isdigit)) {
+    // A card reads as it is printed: "02" is no card, as "1" is none.
+    if (name.size() <= 2 && !name.empty() && name[0] != '0'
+        && std::all_of(name.begin(), name.end(), ::isdigit)) {
         const int value = std::stoi(name);
         if (value >= 2 && value <= 10)
             return value;

@@ -130,8 +130,8 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--plot", "odds.pdf"}, "--plot writes a .png or an .svg file, not 'odds.pdf'"},
         {{"--plot"}, "missing value after '--plot'"},
         {{"--csv=yes"}, "unexpected value after '--csv'"},
-        {{"--colour"}, "unknown option 'colour'"},
-        {{"-x"}, "unknown option 'x'"},
+        {{"--colour"}, "unknown option '--colour'"},
+        {{"-x"}, "unknown option '-x'"},
         {{"60"}, "unexpected argument '60'"},
         {{"--weights", "1,x,2"}, "--weights wants numbers separated by commas, not 'x'"},
         {{"--weights", "1,,2"}, "--weights wants numbers separated by commas, not ''"},
@@ -140,6 +140,13 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--weights", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"},
          "--weights takes at most 16 weights, not 17"},
         {{"--weights", "inf,1"}, "--weights wants numbers separated by commas, not 'inf'"},
+        {{"--weights", "1e308,1e308"},
+         "--weights: their sum is too large for a double; give smaller weights in the same ratio"},
+        {{"--weights", "1e-400,1"},
+         "--weights: 1e-400 is too small to tell from 0: give 0 or a larger weight"},
+        {{"--weights", "1,1e400"},
+         "--weights: 1e400 is too large: give smaller weights in the same ratio"},
+        {{"--weights", "-1e400,1"}, "--weights must be 0 or more, not -1e400"},
         {{"--weights", "1,1", "--starts", "1"}, "--starts must lie in 2..16, not 1"},
         {{"--weights", "1,1", "--starts", "17"}, "--starts must lie in 2..16, not 17"},
         {{"--weights", "3"}, "--weights with one value has one start: give --starts 2 or more"},
@@ -159,10 +166,16 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--cards", "--deck", "1", "--exact", "--spread"},
          "--exact gives p_first and p_two only: it takes no --spread"},
         {{"--cards", "--deck", "1", "--exact", "--seed", "4"},
-         "--seed goes with --simulate or --deck"},
+         "--exact shuffles nothing: it takes no --seed"},
         {{"--cards", "--deck", "1", "--deck-cards", "A"},
          "--deck and --deck-cards are two decks: give one"},
         {{"--deck-cards", "A 2 X"}, "--deck-cards: 'X' is not a card: use A, 2..10, J, Q or K"},
+        {{"--deck-cards", "02 3 4"}, "--deck-cards: '02' is not a card: use A, 2..10, J, Q or K"},
+        {{"--deck-cards", "A"}, "--deck-cards holds 1 card: a deck needs at least 2"},
+        {{"--deck-cards", "K", "--starts", "2"},
+         "--deck-cards holds 1 card: a deck needs at least 2"},
+        {{"--bogus=3"}, "unknown option '--bogus'"},
+        {{"-hx"}, "unknown option '-hx'"},
         {{"--deck-cards", "A 2 3"},
          "--deck-cards has 3 cards, fewer than its 10 starts: give --starts"},
         {{"--deck-cards", "A 2 3", "--starts", "4"},
@@ -175,4 +188,79 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         EXPECT_EQ(error, c.error) << c.args[0];
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+// Each mix is refused whichever order its options come in, by the rule that joins them.
+TEST(OddsOptions, RefusesOptionsThatDoNotGoTogether)
+{
+    struct Case
+    {
+        Args args;
+        std::string error;
+    };
+    const std::string aDeck = "A 2 3 4 5 6 7 8 9 10";
+    const Case cases[] = {
+        {{"--weights", "1,1", "--deck-cards", aDeck},
+         "--deck-cards deals a deck of cards: it takes no --weights"},
+        {{"--weights", "1,1", "--deck-cards", aDeck, "--starts", "2", "--exact"},
+         "--deck-cards deals a deck of cards: it takes no --weights"},
+        {{"--sides", "6", "--deck-cards", aDeck, "--exact"},
+         "--deck-cards deals a deck of cards: it takes no --sides"},
+        {{"--sides", "6", "--cards", "--deck-cards", aDeck},
+         "--sides, --cards and --weights describe different rows: give one"},
+        {{"--weights", "1,1", "--court", "3"}, "--court goes with --cards"},
+        {{"--sides", "6", "--deck", "1"}, "--deck goes with --cards"},
+        {{"--weights", "1,1", "--deck", "1"}, "--deck goes with --cards"},
+        {{"--cards", "--starts", "3"}, "--starts goes with --weights or --deck-cards"},
+        {{"--cards", "--deck", "1", "--deck-cards", aDeck},
+         "--deck and --deck-cards are two decks: give one"},
+        {{"--sides", "6", "--exact"}, "--exact goes with --deck or --deck-cards"},
+        {{"--deck-cards", aDeck, "--exact", "--simulate", "9"},
+         "--exact gives p_first and p_two only: it takes no --simulate"},
+        {{"--deck-cards", aDeck, "--exact", "--plot", "x.png"},
+         "--exact gives p_first and p_two only: it takes no --plot"},
+        {{"--seed", "4", "--deck-cards", aDeck, "--exact"},
+         "--exact shuffles nothing: it takes no --seed"},
+        {{"--cards", "--seed", "4"}, "--seed goes with --simulate or --deck"},
+        {{"--chain", "12", "--seed", "4"}, "--seed goes with --simulate or --deck"},
+        {{"--cards", "--chain", "A 2", "--deck-cards", aDeck},
+         "--chain checks one chain: it takes no --deck-cards"},
+        {{"--chain", "12", "--csv"}, "--chain checks one chain: it takes no --csv"},
+        {{"--chain", "12", "--spread"}, "--chain checks one chain: it takes no --spread"},
+        {{"--chain", "12", "--plot", "x.svg"}, "--chain checks one chain: it takes no --plot"},
+        {{"--length", "5", "--length", "7"}, "--length is given more than once: give it once"},
+        {{"--length=5", "--csv", "--length", "5"},
+         "--length is given more than once: give it once"},
+        {{"--csv", "--csv"}, "--csv is given more than once: give it once"},
+        {{"--cards", "--cards"}, "--cards is given more than once: give it once"},
+        {{"--weights", "1,1", "--weights", "1,2"},
+         "--weights is given more than once: give it once"},
+        {{"-h", "--help"}, "--help is given more than once: give it once"},
+    };
+    for (const Case &c : cases) {
+        const std::string error = toolError(parseOddsOptions(c.args));
+        EXPECT_EQ(error, c.error) << ::testing::PrintToString(c.args);
+    }
+}
+
+// Mixes that do go together stay accepted, and mean what they say.
+TEST(OddsOptions, AcceptsTheMixesThatGoTogether)
+{
+    const Args cases[] = {
+        {"--cards", "--deck-cards", "A 2 3 4 5 6 7 8 9 10"},
+        {"--deck-cards", "A 2 K", "--court", "7", "--starts", "2", "--exact", "--csv"},
+        {"--deck-cards", "A 2 K", "--starts", "3", "--simulate", "10", "--seed", "4", "--spread"},
+        {"--cards", "--deck", "1", "--seed", "4", "--length", "10..20", "--plot", "x.png"},
+        {"--cards", "--deck", "1", "--exact", "--length", "30", "--court", "10"},
+        {"--weights", "1,1", "--starts", "5", "--chain", "12"},
+        {"--cards", "--court", "7", "--chain", "K 7 3"},
+        {"--sides", "12", "--simulate", "100", "--seed", "0", "--spread", "--csv"},
+    };
+    for (const Args &args : cases) {
+        const ParsedOptions p = parseOddsOptions(args);
+        EXPECT_EQ(toolError(p), "") << ::testing::PrintToString(args);
+    }
+    const ParsedOptions own = parseOddsOptions({"--deck-cards", "A A K", "--starts", "2"});
+    ASSERT_EQ(own.error, "");
+    EXPECT_TRUE(own.options.rule().isCards());
 }

@@ -46,6 +46,8 @@ TEST(RowValues, RefusesValuesOffTheRule)
         {"A,B", RowRule::cards(5), "--chain: 'B' is not a card: use A, 2..10, J, Q or K"},
         {"1", RowRule::cards(5), "--chain: '1' is not a card: use A, 2..10, J, Q or K"},
         {"11", RowRule::cards(5), "--chain: '11' is not a card: use A, 2..10, J, Q or K"},
+        {"02", RowRule::cards(5), "--chain: '02' is not a card: use A, 2..10, J, Q or K"},
+        {"K 09", RowRule::cards(5), "--chain: '09' is not a card: use A, 2..10, J, Q or K"},
         {"A,,2", RowRule::cards(5), "--chain: '' is not a card: use A, 2..10, J, Q or K"},
         {"2,", RowRule::weighted({1, 1}, 2), "--chain: '' is not a value in 1..2"},
     };

@@ -6,14 +6,7 @@
 set -uo pipefail
 tool=$1
 fixtures=$(cd "$(dirname "$0")" && pwd)/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { # description, then a command that must succeed
-    local what=$1
-    shift
-    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 out=$("$tool")
 check "default table has a header and L = 10..60" \
@@ -111,18 +104,33 @@ bad "two decks exactly" --cards --deck 2 --exact
 bad "exact with nothing to deal" --cards --exact
 bad "a deck of no cards" --deck-cards 'A,Z'
 bad "a deck smaller than its starts" --deck-cards 'A 2 3'
-# Rules the options leave to the engine: its refusal reaches the top of the program,
-# which says it in the options' words.
-engine_refuses() { # message, then arguments
+refused_saying() { # message, then arguments
     local message=$1
     shift
-    bad "the engine refuses $*" "$@"
-    check "the engine refuses $*: says so" grep -qxF "tolvane-odds: $message (see --help)" "$work/stderr"
+    bad "refused: $*" "$@"
+    check "refused: $*: says '$message'" grep -qxF "tolvane-odds: $message (see --help)" "$work/stderr"
 }
-engine_refuses "--weights needs at least one weight above 0" --weights 0,0,0
-engine_refuses "--weights needs at least one weight above 0" --weights 1e308,1e308
-engine_refuses "--weights needs at least one weight above 0" --weights 1e308,1e308 --chain 12
-engine_refuses "--weights takes at most 16 weights, not 17" --weights "$(printf '1,%.0s' {1..16})1"
+# Rules the options leave to the engine: its refusal reaches the top of the program,
+# which says it in the options' words.
+refused_saying "--weights needs at least one weight above 0" --weights 0,0,0
+refused_saying "--weights takes at most 16 weights, not 17" --weights "$(printf '1,%.0s' {1..16})1"
+# Each message names what is really wrong, and a mix that once printed a row under a
+# label it did not have is refused.
+deck='A 2 3 4 5 6 7 8 9 10'
+while IFS='|' read -r message args; do
+    eval "refused_saying \"\$message\" $args"
+done <<'MESSAGES'
+--weights: their sum is too large for a double; give smaller weights in the same ratio|--weights 1e308,1e308
+--weights: their sum is too large for a double; give smaller weights in the same ratio|--weights 1e308,1e308 --chain 12
+--weights: 1e-400 is too small to tell from 0: give 0 or a larger weight|--weights 1e-400,1
+--exact shuffles nothing: it takes no --seed|--cards --deck 1 --exact --seed 4
+--deck-cards holds 1 card: a deck needs at least 2|--deck-cards A
+unknown option '--bogus'|--bogus
+--deck-cards: '02' is not a card: use A, 2..10, J, Q or K|--deck-cards "02 $deck"
+--deck-cards deals a deck of cards: it takes no --weights|--weights 1,1 --deck-cards "$deck"
+--deck-cards deals a deck of cards: it takes no --sides|--sides 6 --deck-cards "$deck" --exact
+--length is given more than once: give it once|--length 5 --length 7
+MESSAGES
 check "two decks exactly: says why" grep -q 'would need about [0-9]* GB .* use --simulate' <<<"$("$tool" --cards --deck 2 --exact 2>&1)"
 bad "plot into a missing folder" --plot "$work/missing/odds.png"
 check "no file left behind" test ! -e "$work/missing"
@@ -136,5 +144,4 @@ bad "plot onto a folder" --plot "$work/dir.svg"
 check "--help" "$tool" --help >/dev/null
 check "--version" grep -q '^tolvane-odds [0-9]' <<<"$("$tool" --version)"
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+finish
