@@ -82,9 +82,8 @@ bool PlotFile::write(const QByteArray &bytes, QString *error)
         m_file.commit(); // a cancelled file is removed, the old one kept
         return false;
     }
-    errno = 0;
     if (!m_file.commit()) {
-        *error = reason(errno, m_file);
+        *error = m_file.errorString();
         return false;
     }
     return true;
