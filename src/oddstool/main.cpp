@@ -117,6 +117,7 @@ int openPlot(const OddsOptions &o, const RowRule &rule, Chart &chart, char *argv
     return ToolExit::Success;
 }
 
+// After the table: a plot that cannot be written is output lost, exit 1, the old file kept.
 int savePlot(const OddsOptions &o, Chart &chart)
 {
     if (!chart.plot)
