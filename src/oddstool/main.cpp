@@ -10,12 +10,14 @@
 #include "oddsoptions.h"
 #include "oddsplot.h"
 #include "oddsreport.h"
+#include "plotfile.h"
 #include "progressmeter.h"
 #include "rowvalues.h"
 #include "toolexit.h"
 
 #include <QGuiApplication>
 
+#include <clocale>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -78,24 +80,53 @@ int dealExactly(const OddsOptions &o, const RowRule &rule)
     return finishOutput();
 }
 
-// Opens the chart's file before the work starts, so that a path that cannot be written
-// fails at once.
-int openPlot(const OddsOptions &o, const RowRule &rule, std::optional<OddsPlot> &plot,
-             std::unique_ptr<QGuiApplication> &gui, char *argv0)
+// The chart, its file and the GUI application that draws its text.
+struct Chart
 {
-    if (o.plotFile.empty())
-        return ToolExit::Success;
-    plot.emplace(rule, o.firstLength, o.lastLength);
-    QString error;
-    if (!plot->open(QString::fromStdString(o.plotFile), &error))
-        return fail("cannot write " + o.plotFile + ": " + error.toStdString());
-    // Drawing text needs a GUI application, though never a window; what the
-    // platform says about the desktop session is no concern of this tool.
+    std::unique_ptr<QGuiApplication> gui;
+    std::optional<OddsPlot> plot;
+    PlotFile file;
+};
+
+// Drawing text needs a GUI application, though never a window; what the platform says
+// about the desktop session is no concern of this tool. Qt takes the user's locale for
+// the C library too: the figures keep the C locale's decimal point, plot or no plot.
+std::unique_ptr<QGuiApplication> startGui(char *argv0)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQt);
     static int guiArgc = 1;
     static char *guiArgv[] = {argv0, nullptr};
-    gui = std::make_unique<QGuiApplication>(guiArgc, guiArgv);
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    auto gui = std::make_unique<QGuiApplication>(guiArgc, guiArgv);
+    std::setlocale(LC_ALL, locale.c_str());
+    return gui;
+}
+
+// Opens the chart's file before the work starts, so that a path that cannot be written
+// fails at once.
+int openPlot(const OddsOptions &o, const RowRule &rule, Chart &chart, char *argv0)
+{
+    if (o.plotFile.empty())
+        return ToolExit::Success;
+    QString error;
+    if (!chart.file.open(QString::fromStdString(o.plotFile), &error))
+        return fail("cannot write " + o.plotFile + ": " + error.toStdString());
+    chart.plot.emplace(rule, o.firstLength, o.lastLength);
+    chart.gui = startGui(argv0);
+    return ToolExit::Success;
+}
+
+// After the table: a plot that cannot be written is output lost, exit 1, the old file kept.
+int savePlot(const OddsOptions &o, Chart &chart)
+{
+    if (!chart.plot)
+        return ToolExit::Success;
+    const bool svg
+        = QString::fromStdString(o.plotFile).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    QString error;
+    if (!chart.file.write(svg ? chart.plot->svg() : chart.plot->png(), &error))
+        return ToolExit::failOutput("cannot write " + o.plotFile + ": " + error.toStdString());
     return ToolExit::Success;
 }
 
@@ -158,21 +189,17 @@ int run(const OddsOptions &o, char *argv0)
     if (o.exact)
         return dealExactly(o, rule);
 
-    std::unique_ptr<QGuiApplication> gui;
-    std::optional<OddsPlot> plot;
-    if (const int status = openPlot(o, rule, plot, gui, argv0))
+    Chart chart;
+    if (const int status = openPlot(o, rule, chart, argv0))
         return status;
     const std::uint32_t seed = o.seed.value_or(DieRoller::clockSeed());
     const std::optional<OddsSimulation> simulation = simulate(o, rule, seed);
-    printTable(o, rule, simulation, plot);
+    printTable(o, rule, simulation, chart.plot);
     if (simulation && !o.csv)
         std::cout << simulatedWhat(o, rule) << ", seed " << seed << '\n';
     if (const int status = finishOutput())
         return status;
-    QString error;
-    if (plot && !plot->save(&error))
-        return fail("cannot write " + o.plotFile + ": " + error.toStdString());
-    return ToolExit::Success;
+    return savePlot(o, chart);
 }
 
 } // namespace

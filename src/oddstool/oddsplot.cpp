@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddsplot.h"
 
+#include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +19,10 @@ const QMargins Frame(72, 48, 24, 56);
 const QColor AllColour(0xc0, 0x1c, 0x28);
 const QColor TwoColour(0x1c, 0x71, 0xd8);
 const QColor FirstColour(0x26, 0xa2, 0x69);
+constexpr int LabelPixels = 13;
+constexpr int TitlePixels = 16;
+// Nothing is drawn closer than this to the image's edge.
+constexpr double EdgeGap = 4;
 
 // A round step for about `ticks` ticks over `span`.
 double tickStep(double span, int ticks)
@@ -38,53 +45,47 @@ OddsPlot::OddsPlot(const RowRule &rule, int firstLength, int lastLength)
     , m_stride(std::max(1, (lastLength - firstLength + 1) / MaxPoints))
 { }
 
-bool OddsPlot::open(const QString &path, QString *error)
-{
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly)) {
-        *error = m_file.errorString();
-        return false;
-    }
-    return true;
-}
-
 void OddsPlot::add(const Odds &odds)
 {
     if ((odds.length - m_firstLength) % m_stride == 0 || odds.length == m_lastLength)
         m_points.push_back(odds);
 }
 
-bool OddsPlot::save(QString *error)
+QImage OddsPlot::image() const
 {
-    bool drawn = false;
-    if (m_file.fileName().endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&m_file);
-        svg.setSize(ChartSize);
-        svg.setViewBox(QRect(QPoint(0, 0), ChartSize));
-        svg.setTitle(m_rule.isDice() ? QStringLiteral("Kruskal count with dice")
-                                     : QStringLiteral("Kruskal count"));
-        QPainter painter;
-        drawn = painter.begin(&svg);
-        if (drawn)
-            draw(painter, ChartSize);
-        drawn = painter.end() && drawn;
-    } else {
-        QImage image(ChartSize, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            draw(painter, ChartSize);
-        }
-        drawn = image.save(&m_file, "PNG");
-    }
-    if (!drawn || !m_file.commit()) {
-        *error = m_file.errorString();
-        m_file.cancelWriting();
-        return false;
-    }
-    return true;
+    QImage image(ChartSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, ChartSize);
+    return image;
+}
+
+// Encoded in memory, where it cannot fail half-way; the file gets the bytes whole.
+QByteArray OddsPlot::png() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image().save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray OddsPlot::svg() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(ChartSize);
+    svg.setViewBox(QRect(QPoint(0, 0), ChartSize));
+    svg.setTitle(m_rule.isDice() ? QStringLiteral("Kruskal count with dice")
+                                 : QStringLiteral("Kruskal count"));
+    QPainter painter(&svg);
+    draw(painter, ChartSize);
+    painter.end();
+    return bytes;
 }
 
 OddsPlot::Axes OddsPlot::axes(const QSize &size) const
@@ -111,15 +112,10 @@ void OddsPlot::draw(QPainter &painter, const QSize &size) const
     const Axes axes = this->axes(size);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), Qt::white);
     QFont font = painter.font();
-    font.setPixelSize(13);
+    font.setPixelSize(LabelPixels);
     painter.setFont(font);
-    drawGrid(painter, axes);
-    QFont titleFont = font;
-    titleFont.setPixelSize(16);
-    painter.setFont(titleFont);
-    painter.drawText(QRectF(0, 12, size.width(), 24), Qt::AlignHCenter,
-                     QStringLiteral("Kruskal count with %1: exact odds that the walks meet")
-                         .arg(QString::fromStdString(m_rule.describe())));
+    drawGrid(painter, axes, size);
+    drawTitle(painter, size);
     painter.setFont(font);
     drawCurve(painter, axes, &Odds::pAll, AllColour);
     drawCurve(painter, axes, &Odds::pTwo, TwoColour);
@@ -127,8 +123,24 @@ void OddsPlot::draw(QPainter &painter, const QSize &size) const
     drawLegend(painter, axes);
 }
 
+// A long list of weights makes a long title: smaller type, and past that the middle left out.
+void OddsPlot::drawTitle(QPainter &painter, const QSize &size) const
+{
+    const QString title = QStringLiteral("Kruskal count with %1: exact odds that the walks meet")
+                              .arg(QString::fromStdString(m_rule.describe()));
+    const double width = size.width() - 2 * EdgeGap;
+    QFont font = painter.font();
+    int pixels = TitlePixels;
+    font.setPixelSize(pixels);
+    while (pixels > LabelPixels && QFontMetricsF(font).horizontalAdvance(title) > width)
+        font.setPixelSize(--pixels);
+    painter.setFont(font);
+    painter.drawText(QRectF(EdgeGap, 12, width, 24), Qt::AlignHCenter,
+                     QFontMetricsF(font).elidedText(title, Qt::ElideMiddle, width));
+}
+
 // The percentages up the side, the lengths along the bottom, and the frame.
-void OddsPlot::drawGrid(QPainter &painter, const Axes &axes) const
+void OddsPlot::drawGrid(QPainter &painter, const Axes &axes, const QSize &size) const
 {
     painter.setPen(QColor(0xdd, 0xdd, 0xdd));
     for (int percent = 0; percent <= 100; percent += 10)
@@ -140,19 +152,29 @@ void OddsPlot::drawGrid(QPainter &painter, const Axes &axes) const
         painter.drawText(QRectF(at.x() - 60, at.y() - 10, 52, 20),
                          Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
     }
-    const double step = tickStep(axes.xLast - axes.xFirst, 8);
-    for (double x = std::ceil(axes.xFirst / step) * step; x <= axes.xLast + 1e-9; x += step) {
-        const QPointF at = axes.at(x, 0);
-        painter.drawLine(at, at + QPointF(0, 5));
-        painter.drawText(QRectF(at.x() - 50, at.y() + 6, 100, 20), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::number(x, 'g', 10));
-    }
+    drawLengths(painter, axes, size);
     const QRectF &area = axes.area;
     painter.drawRect(area);
     painter.drawText(QRectF(area.left(), area.bottom() + 26, area.width(), 20), Qt::AlignHCenter,
                      m_rule.isDice()        ? QStringLiteral("chain length L")
                          : m_rule.isCards() ? QStringLiteral("cards in the row N")
                                             : QStringLiteral("row length N"));
+}
+
+// Whole lengths only, each under its tick, moved in from the edge where it would not fit.
+void OddsPlot::drawLengths(QPainter &painter, const Axes &axes, const QSize &size) const
+{
+    const double step = std::max(1.0, tickStep(axes.xLast - axes.xFirst, 8));
+    const QFontMetricsF metrics(painter.font());
+    for (double x = std::ceil(axes.xFirst / step) * step; x <= axes.xLast + 1e-9; x += step) {
+        const QPointF at = axes.at(x, 0);
+        painter.drawLine(at, at + QPointF(0, 5));
+        const QString label = QString::number(x, 'f', 0);
+        const double width = metrics.horizontalAdvance(label);
+        const double left = std::clamp(at.x() - width / 2, EdgeGap, size.width() - EdgeGap - width);
+        painter.drawText(QRectF(left, at.y() + 6, width, 20), Qt::AlignHCenter | Qt::AlignTop,
+                         label);
+    }
 }
 
 // One figure against the length; a lone length is a dot.

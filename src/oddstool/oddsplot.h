@@ -5,17 +5,17 @@
 #include "odds/kruskalodds.h"
 #include "odds/rowrule.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
-#include <QSaveFile>
 #include <QString>
 
 #include <vector>
 
-// A chart of p_all, p_two and p_first against the length, written as PNG or SVG. The file
-// is opened before the work starts, so a path that cannot be written fails at once, and
-// it replaces the old file only once the chart is complete.
+// A chart of p_all, p_two and p_first against the length, as PNG or SVG bytes. Drawing
+// text needs a QGuiApplication.
 class OddsPlot
 {
 public:
@@ -23,10 +23,11 @@ public:
 
     OddsPlot(const RowRule &rule, int firstLength, int lastLength);
 
-    bool open(const QString &path, QString *error);
     // Keeps every length for short ranges, an even spread of them for long ones.
     void add(const Odds &odds);
-    bool save(QString *error);
+    QImage image() const;
+    QByteArray png() const;
+    QByteArray svg() const;
 
 private:
     // Where a length and a chance lie on the chart.
@@ -40,7 +41,9 @@ private:
 
     Axes axes(const QSize &size) const;
     void draw(QPainter &painter, const QSize &size) const;
-    void drawGrid(QPainter &painter, const Axes &axes) const;
+    void drawTitle(QPainter &painter, const QSize &size) const;
+    void drawGrid(QPainter &painter, const Axes &axes, const QSize &size) const;
+    void drawLengths(QPainter &painter, const Axes &axes, const QSize &size) const;
     void drawCurve(QPainter &painter, const Axes &axes, double Odds::*figure,
                    const QColor &colour) const;
     void drawLegend(QPainter &painter, const Axes &axes) const;
@@ -49,6 +52,5 @@ private:
     int m_firstLength;
     int m_lastLength;
     int m_stride;
-    QSaveFile m_file;
     std::vector<Odds> m_points;
 };

@@ -21,6 +21,12 @@ int fail(const std::string &message)
     return BadInput;
 }
 
+int failOutput(const std::string &message)
+{
+    fail(message);
+    return OutputFailed;
+}
+
 void noteOutputError()
 {
     if (!std::cout.good() && outputError == 0)

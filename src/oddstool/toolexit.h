@@ -14,6 +14,8 @@ constexpr int BadInput = 2;
 
 // One line on stderr; returns BadInput.
 int fail(const std::string &message);
+// One line on stderr; returns OutputFailed.
+int failOutput(const std::string &message);
 // Remembers why standard output first failed, if it has.
 void noteOutputError();
 bool outputFailed();

@@ -59,8 +59,9 @@ exact=$("$tool" --deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --csv)
 check "a small deck dealt exactly" test "$(head -n 1 <<<"$exact")" = "length,p_first,p_two,p_first_drawn,p_two_drawn"
 check "a small deck dealt exactly: one row of 9 cards" grep -q '^9,0\.60649' <<<"$exact"
 
-# A full disk: one line and exit 1, not a silent failure.
-if [ -w /dev/full ]; then
+# A full disk: one line and exit 1, not a silent failure. Only the device fills up: a
+# /dev/full that is an ordinary file takes anything.
+if [ -c /dev/full ]; then
     "$tool" --length 1..2000 >/dev/full 2>"$work/stderr"
     status=$?
     check "full disk: exit 1" test "$status" -eq 1
