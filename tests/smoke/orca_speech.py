@@ -126,11 +126,21 @@ try:
     env.pop("QT_QPA_PLATFORM", None)
     log = os.path.join(home, "orca.log")
     speech = Speech(log)
-    processes.append(start(["/usr/bin/python3", os.path.join(here, "orca_linebuffered.py"), log,
-                            "--user-prefs", os.path.join(home, "orca"),
-                            "--disable", "braille", "--disable", "braille-monitor"],
-                           env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-    speech.wait_for(r"Screen reader on\.", 0, "that it is on", seconds=30)
+    orca_said = open(os.path.join(home, "orca.out"), "w+")
+    orca = start(["/usr/bin/python3", os.path.join(here, "orca_linebuffered.py"), log,
+                  "--user-prefs", os.path.join(home, "orca"),
+                  "--disable", "braille", "--disable", "braille-monitor"],
+                 env=env, stdout=orca_said, stderr=subprocess.STDOUT)
+    processes.append(orca)
+    end = time.time() + 30
+    while "Screen reader on." not in speech.lines:
+        if orca.poll() is not None:  # another Orca of this user makes it leave at once
+            orca_said.seek(0)
+            fail("Orca ended before it spoke: %s" % orca_said.read().strip())
+        if time.time() > end:
+            fail("Orca did not say that it is on")
+        time.sleep(0.05)
+        speech.poll()
 
     processes.append(start([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE],
