@@ -23,12 +23,16 @@ extern "C" void wipeAndDie(int signal)
     std::raise(signal);
 }
 
+// A signal the program was started to ignore stays ignored.
 void handle(int signal, struct sigaction *old)
 {
+    sigaction(signal, nullptr, old);
+    if (old->sa_handler == SIG_IGN)
+        return;
     struct sigaction action = {};
     action.sa_handler = wipeAndDie;
     sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, old);
+    sigaction(signal, &action, nullptr);
 }
 
 } // namespace

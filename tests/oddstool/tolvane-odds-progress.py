@@ -15,9 +15,11 @@ WIPE = b"\r\033[K"
 PATIENCE = 60
 
 
-def start(args):
+def start(args, ignored=()):
     pid, fd = pty.fork()
     if pid == 0:
+        for sig in ignored:
+            signal.signal(sig, signal.SIG_IGN)
         os.execv(args[0], args)
     return pid, fd
 
@@ -80,9 +82,10 @@ check("a deal exactly: the set-up wiped before the table",
       output[setup:table].endswith(WIPE), output[setup:table])
 
 # Long runs stopped while their progress shows.
+LONG = [tool, "--cards", "--deck", "1", "--simulate", "1000000000", "--seed", "1"]
 for sig in (signal.SIGINT, signal.SIGTERM):
     name = signal.Signals(sig).name
-    pid, fd = start([tool, "--cards", "--deck", "1", "--simulate", "1000000000", "--seed", "1"])
+    pid, fd = start(LONG)
     shown = read_until(fd, pid, lambda out: b"shuffling" in out and out.endswith(b"%"))
     os.kill(pid, sig)
     rest = read_until(fd, pid, lambda out: False)
@@ -91,6 +94,18 @@ for sig in (signal.SIGINT, signal.SIGTERM):
           os.WIFSIGNALED(status) and os.WTERMSIG(status) == sig, status)
     check(f"{name}: the progress line wiped", (shown + rest).endswith(WIPE), (shown + rest)[-80:])
     os.close(fd)
+
+# Started to ignore Ctrl-C, as a background job is: the meter leaves that as it is.
+pid, fd = start(LONG, ignored=(signal.SIGINT,))
+read_until(fd, pid, lambda out: b"shuffling" in out and out.endswith(b"%"))
+os.kill(pid, signal.SIGINT)
+# The output goes on while the run is alive.
+read_until(fd, pid, lambda out: out.count(b"shuffling") >= 3)
+os.kill(pid, signal.SIGTERM)
+status = reap(pid)
+check("SIGINT ignored: still ignored, SIGTERM ends the run",
+      os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGTERM, status)
+os.close(fd)
 
 print(f"{failures} failed")
 sys.exit(1 if failures else 0)
