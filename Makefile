@@ -102,7 +102,8 @@ screenshot: build
 	@scripts/screenshot $(BUILD)/src/app/tolvane screenshots
 
 # Start-up and memory against two baseline windows, one command, and the odds, in a
-# build of their own: the benchmarks stay out of the tested build.
+# build of their own: the benchmarks stay out of the tested build. Then the README's
+# tables of shuffled and exactly dealt decks against the tool, too slow for make test.
 bench: deps-bench
 	@[ -f $(BENCH_BUILD)/CMakeCache.txt ] || $(QUIET_CMAKE) -S . -B $(BENCH_BUILD) \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTOLVANE_BENCHMARKS=ON
@@ -111,3 +112,4 @@ bench: deps-bench
 		$(BENCH_BUILD)/bench/textwindow $(BENCH_BUILD)/bench/barewindow \
 		&& $(BENCH_BUILD)/bench/command_bench'
 	@$(BENCH_BUILD)/bench/odds_bench
+	@tests/oddstool/tolvane-odds-readme.sh $(BENCH_BUILD)/src/oddstool/tolvane-odds README.md all

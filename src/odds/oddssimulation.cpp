@@ -13,24 +13,29 @@ namespace {
 
 constexpr double Z95 = 1.959963984540054;
 
-// Wilson's interval: sound for a share near 0 or 1, where the walks' odds live.
-Estimate share(double hits, double n)
-{
-    const double p = hits / n;
-    const double z2 = Z95 * Z95;
-    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
-    const double half = Z95 * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-    // With no hits (or only hits) the bound is exactly 0 (or 1); rounding must not move
-    // it past the estimate.
-    return {p, std::min(centre - half, p), std::max(centre + half, p)};
-}
-
-Estimate mean(double sum, double sumSquared, double n)
+// The mean of values that lie in [low, high]: the normal interval of a sample widened by
+// z^2 / 2 trials at each bound, as Agresti and Coull widen a share's. Rare values near a
+// bound may not have shown up yet, and the sample alone would then give an interval of
+// no width; the added trials keep it as wide as a share's at that bound, while a sample
+// with spread is barely moved. The interval stays within the bounds.
+Estimate mean(double sum, double sumSquared, double n, double low, double high)
 {
     const double m = sum / n;
-    const double variance = n > 1 ? std::max(0.0, (sumSquared - n * m * m) / (n - 1)) : 0.0;
-    const double half = Z95 * std::sqrt(variance / n);
-    return {m, m - half, m + half};
+    const double added = Z95 * Z95 / 2;
+    const double widened = n + 2 * added;
+    const double centre = (sum + added * (low + high)) / widened;
+    const double square = (sumSquared + added * (low * low + high * high)) / widened;
+    const double half = Z95 * std::sqrt(std::max(0.0, square - centre * centre) / widened);
+    return {m, std::min(std::max(centre - half, low), m),
+            std::max(std::min(centre + half, high), m)};
+}
+
+// A share of trials, each a hit or not: for these the interval above is Agresti and
+// Coull's, which holds its 95 % near 0 and 1 too. Wilson's leaves out the share of a
+// hit rarer than one in five times the trials whenever that hit shows up once.
+Estimate share(double hits, double n)
+{
+    return mean(hits, hits, n, 0, 1);
 }
 
 // A uniform draw from 0..bound-1 with no bias: draws from the top of the engine's
@@ -206,9 +211,9 @@ SimulatedOdds OddsSimulation::at(int length) const
     const double n = double(m_trials);
     SimulatedOdds odds{length,
                        share(s.all, n),
-                       mean(s.two, s.twoSquared, n),
-                       mean(s.ends, s.endsSquared, n),
-                       mean(s.first, s.firstSquared, n),
+                       mean(s.two, s.twoSquared, n, 0, 1),
+                       mean(s.ends, s.endsSquared, n, 1, m_rule.starts()),
+                       mean(s.first, s.firstSquared, n, 0, 1),
                        {}};
     for (double hits : s.spread)
         odds.spread.push_back(share(hits, n));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deckreport.h"
 
+#include "oddsranges.h"
 #include "tabletext.h"
 
 #include <cstdio>
@@ -23,8 +24,10 @@ void DeckReport::header()
               << "length     p_first    drawn       p_two    drawn\n";
 }
 
-void DeckReport::row(const DeckOdds::Figures &dealt, const Odds &drawn)
+void DeckReport::row(const DeckOdds::Figures &dealtComputed, const Odds &drawnComputed)
 {
+    const DeckOdds::Figures dealt = OddsRanges::clamped(dealtComputed);
+    const Odds drawn = OddsRanges::clamped(drawnComputed);
     const std::string length = std::to_string(dealt.length);
     if (m_csv) {
         char line[160];

@@ -66,6 +66,12 @@ int dealExactly(const OddsOptions &o, const RowRule &rule)
     }
     {
         ProgressMeter meter("dealing");
+        // Setting aside the room for two levels comes before the first card.
+        char room[64];
+        const double gigabytes = deck.estimatedBytes() / 1e9;
+        std::snprintf(room, sizeof room, gigabytes < 0.1 ? "(setting up)" : "(setting up %.1f GB)",
+                      gigabytes);
+        meter.begin(room);
         const std::string of = " of " + std::to_string(deck.cards());
         deck.run([&](int position) { meter.update("card " + std::to_string(position) + of); });
     }

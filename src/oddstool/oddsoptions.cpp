@@ -509,6 +509,7 @@ lands on, for as long as it stays within the chain. For each L:
   p_two    the chance that two first faces, drawn independently, do so
   ends     the expected number of different end dice
   p_first  the chance that face 1 and a face drawn at random end together
+Exact figures are held to their ranges: chances in 0..1, ends at least 1.
 
 With cards, a spectator thinks of a secret number 1..10, counts that far
 into a shuffled deck, then on by the value of each card reached: A counts 1,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddsreport.h"
 
+#include "oddsranges.h"
 #include "tabletext.h"
 
 #include <cstdio>
@@ -111,8 +112,9 @@ void OddsReport::header()
     m_out << '\n';
 }
 
-void OddsReport::row(const Odds &exact, const SimulatedOdds *simulated)
+void OddsReport::row(const Odds &computed, const SimulatedOdds *simulated)
 {
+    const Odds exact = OddsRanges::clamped(computed);
     const std::string length = std::to_string(exact.length);
     const bool estimated = m_layout.simulated && simulated;
     const std::vector<Figure> columns

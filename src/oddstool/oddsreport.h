@@ -26,6 +26,7 @@ public:
     OddsReport(std::ostream &out, const Layout &layout);
 
     void header();
+    // The exact figures are printed within their ranges (OddsRanges).
     void row(const Odds &exact, const SimulatedOdds *simulated = nullptr);
 
 private:

@@ -9,6 +9,31 @@ namespace {
 
 constexpr auto Quiet = std::chrono::milliseconds(500);
 constexpr auto Interval = std::chrono::milliseconds(200);
+constexpr char Wipe[] = "\r\033[K";
+
+// Whether a progress line stands on the terminal now; the signal handler reads it.
+volatile std::sig_atomic_t lineShown = 0;
+
+// Only async-signal-safe calls: wipe the line, then die of the signal as if unhandled.
+extern "C" void wipeAndDie(int signal)
+{
+    if (lineShown)
+        (void)!write(STDERR_FILENO, Wipe, sizeof Wipe - 1);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// A signal the program was started to ignore stays ignored.
+void handle(int signal, struct sigaction *old)
+{
+    sigaction(signal, nullptr, old);
+    if (old->sa_handler == SIG_IGN)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = wipeAndDie;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
 
 } // namespace
 
@@ -17,11 +42,26 @@ ProgressMeter::ProgressMeter(std::string label)
     , m_terminal(isatty(STDERR_FILENO) == 1)
     , m_start(std::chrono::steady_clock::now())
     , m_last(m_start)
-{ }
+{
+    if (!m_terminal)
+        return;
+    handle(SIGINT, &m_oldInterrupt);
+    handle(SIGTERM, &m_oldTerminate);
+}
 
 ProgressMeter::~ProgressMeter()
 {
     finish();
+    if (!m_terminal)
+        return;
+    sigaction(SIGINT, &m_oldInterrupt, nullptr);
+    sigaction(SIGTERM, &m_oldTerminate, nullptr);
+}
+
+void ProgressMeter::begin(const std::string &detail)
+{
+    if (m_terminal)
+        show(detail);
 }
 
 void ProgressMeter::update(double fraction)
@@ -38,17 +78,24 @@ void ProgressMeter::update(const std::string &detail)
     if (!m_terminal)
         return;
     const auto now = std::chrono::steady_clock::now();
-    if (now - m_start < Quiet || now - m_last < Interval)
+    if ((!m_shown && now - m_start < Quiet) || now - m_last < Interval)
         return;
-    m_last = now;
+    show(detail);
+}
+
+void ProgressMeter::show(const std::string &detail)
+{
+    m_last = std::chrono::steady_clock::now();
     m_shown = true;
-    std::fprintf(stderr, "\r\033[K%s %s", m_label.c_str(), detail.c_str());
+    lineShown = 1; // before the first byte: a signal may come amid the line
+    std::fprintf(stderr, "%s%s %s", Wipe, m_label.c_str(), detail.c_str());
     std::fflush(stderr);
 }
 
 void ProgressMeter::finish()
 {
     if (m_shown)
-        std::fprintf(stderr, "\r\033[K");
+        std::fprintf(stderr, "%s", Wipe);
     m_shown = false;
+    lineShown = 0;
 }

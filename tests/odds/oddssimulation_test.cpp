@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -98,4 +101,104 @@ TEST(OddsSimulation, DealingDiffersFromDrawing)
     expectWithin(dealt.at(1).pFirst, 0.1); // one card: start 1 alone lands
     EXPECT_GT(dealt.at(52).pFirst.low, drawn.at(52).pFirst.high)
         << "a real deck brings the counts together more often than cards drawn one by one";
+}
+
+namespace {
+
+// How often the 95 % intervals of many seeded runs hold the exact value, figure by
+// figure and length by length.
+struct Coverage
+{
+    std::string what;
+    RowRule rule;
+    std::vector<int> deck; // empty: values drawn one by one
+    int lastLength;
+    std::vector<Odds> exact; // index length - 1
+};
+
+void expectCoverage(const Coverage &c, int seeds, int trials)
+{
+    // A sound interval holds the value in at least 95 % of runs: the count of runs that
+    // hold it is binomial, and falls 4 standard deviations short of 95 % with a chance
+    // of 3e-5 in each of the figures counted here.
+    const double least = 0.95 - 4 * std::sqrt(0.95 * 0.05 / seeds);
+    const int figures = 4 + c.rule.starts();
+    std::vector<int> held(std::size_t(c.lastLength * figures), 0);
+    for (int seed = 1; seed <= seeds; ++seed) {
+        OddsSimulation simulation(c.rule, 1, c.lastLength, std::uint32_t(seed), true);
+        if (!c.deck.empty())
+            simulation.dealFromCards(c.deck);
+        simulation.run(trials);
+        for (int length = 1; length <= c.lastLength; ++length) {
+            const SimulatedOdds e = simulation.at(length);
+            const Odds &x = c.exact[std::size_t(length - 1)];
+            ASSERT_EQ(x.length, length);
+            std::vector<std::pair<Estimate, double>> pairs
+                = {{e.pAll, x.pAll}, {e.pTwo, x.pTwo}, {e.ends, x.ends}, {e.pFirst, x.pFirst}};
+            for (std::size_t j = 0; j < e.spread.size(); ++j)
+                pairs.push_back({e.spread[j], j < x.spread.size() ? x.spread[j] : 0.0});
+            for (std::size_t f = 0; f < pairs.size(); ++f) {
+                const auto &[estimate, truth] = pairs[f];
+                // Within rounding of the exact value counts as held.
+                const double slack = 1e-12;
+                held[std::size_t((length - 1) * figures) + f]
+                    += estimate.low <= truth + slack && truth - slack <= estimate.high;
+            }
+        }
+    }
+    const char *names[] = {"p_all", "p_two", "ends", "p_first"};
+    for (int length = 1; length <= c.lastLength; ++length) {
+        for (int f = 0; f < figures; ++f) {
+            const double share = double(held[std::size_t((length - 1) * figures + f)]) / seeds;
+            EXPECT_GE(share, least) << c.what << ", " << length << " long, "
+                                    << (f < 4 ? names[f] : "spread_" + std::to_string(f - 3));
+        }
+    }
+}
+
+std::vector<Odds> exactByLength(const RowRule &rule, int lastLength)
+{
+    std::vector<Odds> rows;
+    KruskalOdds odds(rule, true);
+    for (int length = 1; length <= lastLength; ++length, odds.grow())
+        rows.push_back(odds.current()); // dice: die 1 alone first
+    return rows;
+}
+
+} // namespace
+
+// Short runs of small cases, where some lengths show no spread at all in most runs (two
+// walks of two-sided dice almost always meet within 20 dice) and some see a miss only
+// now and then: the interval must still hold the exact value, and stay within its bounds.
+TEST(OddsSimulation, IntervalsHoldTheExactValueAsOftenAsTheyPromise)
+{
+    const std::vector<int> deck = {1, 1, 2, 3, 3, 5, 5, 10};
+    const Coverage cases[] = {
+        {"two-sided dice", RowRule::dice(2), {}, 20, exactByLength(RowRule::dice(2), 20)},
+        {"three-sided dice", RowRule::dice(3), {}, 16, exactByLength(RowRule::dice(3), 16)},
+        {"a small deck dealt", RowRule::cards(5), deck, int(deck.size()),
+         everyOrderCounted(deck, RowRule::cards(5).starts())},
+    };
+    for (const Coverage &c : cases)
+        expectCoverage(c, 600, 400);
+}
+
+TEST(OddsSimulation, IntervalsStayWithinTheirBounds)
+{
+    for (const std::uint32_t seed : {3u, 4u}) {
+        OddsSimulation simulation(RowRule::dice(2), 1, 40, seed);
+        simulation.run(20000);
+        for (int length = 1; length <= 40; ++length) {
+            const SimulatedOdds e = simulation.at(length);
+            SCOPED_TRACE(std::to_string(length) + " dice, seed " + std::to_string(seed));
+            for (const Estimate &share : {e.pAll, e.pTwo, e.pFirst}) {
+                EXPECT_GE(share.low, 0);
+                EXPECT_LE(share.high, 1);
+                EXPECT_LT(share.low, share.high) << "a sample with no spread still has an interval";
+            }
+            EXPECT_GE(e.ends.low, 1);
+            EXPECT_LE(e.ends.high, 2);
+            EXPECT_LT(e.ends.low, e.ends.high);
+        }
+    }
 }

@@ -73,6 +73,15 @@ csv=$("$tool" --csv --length 20)
 check "csv header: length and the first three figures, then p_first" test "$(head -n 1 <<<"$csv")" = "length,p_all,p_two,ends,p_first"
 check "csv full precision" grep -q '^20,0\.5499556046' <<<"$csv"
 
+# Long rows whose sums stray a few 1e-16 past their ranges: every CSV row printed holds
+# 0 <= p_all <= p_two, p_first <= 1 and ends >= 1.
+in_ranges() { # arguments of a CSV table
+    "$tool" --csv "$@" | awk -F, 'NR > 1 && !($2 >= 0 && $2 <= $3 && $2 <= $5 && $3 <= 1 && $5 <= 1 && $4 >= 1) { print "out of range: " $0; bad = 1 } END { exit bad }'
+}
+check "cards, court 10, 1400..1410 cards: p_first at most 1" in_ranges --cards --court 10 --length 1400..1410
+check "six-sided dice, 10,000,000 dice: ends at least 1" in_ranges --length 10000000
+check "12-sided dice, 100,000 dice: p_all at most p_two" in_ranges --sides 12 --length 100000
+
 check "png plot" "$tool" --length 1..200 --plot "$work/odds.png" >/dev/null
 check "png is a PNG" test "$(head -c 8 "$work/odds.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a
 check "svg plot" "$tool" --length 5..60 --sides 10 --plot "$work/odds.svg" >/dev/null
