@@ -250,9 +250,9 @@ const OptionSpec Options[] = {
      [](const std::string &, OddsOptions &o) { o.version = true; }},
 };
 
-QStringList namesOf(const OptionSpec &spec)
+QStringList namesOf(const OptionSpec &declared)
 {
-    return QString::fromLatin1(spec.names).split(QLatin1Char(','));
+    return QString::fromLatin1(declared.names).split(QLatin1Char(','));
 }
 
 // The options given, by their long names.
@@ -401,11 +401,11 @@ std::string unknownOption(const QString &name, const std::vector<std::string> &a
 void givenOnce(const QCommandLineParser &parser)
 {
     const QStringList found = parser.optionNames();
-    for (const OptionSpec &spec : Options) {
-        const QStringList names = namesOf(spec);
+    for (const OptionSpec &declared : Options) {
+        const QStringList names = namesOf(declared);
         const auto times = std::count_if(found.begin(), found.end(),
                                          [&](const QString &name) { return names.contains(name); });
-        if (spec.check && times > 1)
+        if (declared.check && times > 1)
             throw BadOption("--" + names.constLast().toStdString()
                             + " is given more than once: give it once");
     }
@@ -415,11 +415,11 @@ void givenOnce(const QCommandLineParser &parser)
 Given readCommandLine(QCommandLineParser &parser, const std::vector<std::string> &arguments)
 {
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    for (const OptionSpec &spec : Options) {
-        if (spec.check)
-            parser.addOption(spec.valueName ? QCommandLineOption(
-                                 namesOf(spec), {}, QString::fromLatin1(spec.valueName))
-                                            : QCommandLineOption(namesOf(spec)));
+    for (const OptionSpec &declared : Options) {
+        if (declared.check)
+            parser.addOption(declared.valueName ? QCommandLineOption(
+                                 namesOf(declared), {}, QString::fromLatin1(declared.valueName))
+                                                : QCommandLineOption(namesOf(declared)));
     }
     QStringList list{QStringLiteral("tolvane-odds")};
     for (const std::string &argument : arguments)
@@ -434,9 +434,9 @@ Given readCommandLine(QCommandLineParser &parser, const std::vector<std::string>
                         + "'");
     givenOnce(parser);
     Given g;
-    for (const OptionSpec &spec : Options) {
-        if (spec.check && parser.isSet(namesOf(spec).constLast()))
-            g.insert(namesOf(spec).constLast().toStdString());
+    for (const OptionSpec &declared : Options) {
+        if (declared.check && parser.isSet(namesOf(declared).constLast()))
+            g.insert(namesOf(declared).constLast().toStdString());
     }
     return g;
 }
@@ -482,10 +482,10 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
         for (const auto rule : {oneRow, courtGoesWithCards, startsGoWithWeights, oneDeck,
                                 exactGoesWithADeck, seedGoesWithShuffles, chainAlone})
             rule(g);
-        for (const OptionSpec &spec : Options) {
-            const QString name = namesOf(spec).constLast();
-            if (spec.check && parser.isSet(name))
-                spec.check(parser.value(name).toStdString(), o);
+        for (const OptionSpec &declared : Options) {
+            const QString name = namesOf(declared).constLast();
+            if (declared.check && parser.isSet(name))
+                declared.check(parser.value(name).toStdString(), o);
         }
         weightsNeedTwoStarts(o);
         deckHoldsTheStarts(o);
@@ -558,20 +558,20 @@ const char *groupTitle(Group group)
 
 // "  --sides K        faces of a die...": the help column starts at HelpColumn, on the
 // option's own line where it fits, else on the next.
-std::string usageLines(const OptionSpec &spec)
+std::string usageLines(const OptionSpec &declared)
 {
     constexpr std::size_t HelpColumn = 19;
     std::string flag = "  ";
-    const QStringList names = namesOf(spec);
+    const QStringList names = namesOf(declared);
     for (const QString &name : names)
         flag += (name == names.first() ? "" : ", ") + std::string(name.size() == 1 ? "-" : "--")
             + name.toStdString();
-    if (spec.valueName)
-        flag += std::string(" ") + spec.valueName;
+    if (declared.valueName)
+        flag += std::string(" ") + declared.valueName;
     std::string text = flag.size() + 1 < HelpColumn
         ? flag + std::string(HelpColumn - flag.size(), ' ')
         : flag + "\n" + std::string(HelpColumn, ' ');
-    for (const char *c = spec.help; *c; ++c)
+    for (const char *c = declared.help; *c; ++c)
         text += *c == '\n' ? "\n" + std::string(HelpColumn, ' ') : std::string(1, *c);
     return text + "\n";
 }
