@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddssimulation.h"
 
-#include "chain/dieroller.h"
+#include "trialrandom.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
+#include <limits>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -38,53 +39,175 @@ Estimate share(double hits, double n)
     return mean(hits, hits, n, 0, 1);
 }
 
-// A uniform draw from 0..bound-1 with no bias: draws from the top of the engine's
-// range, where fewer than `bound` values are left over, are thrown back.
-std::uint64_t below(std::mt19937_64 &engine, std::uint64_t bound)
-{
-    const std::uint64_t usable = std::mt19937_64::max() - std::mt19937_64::max() % bound;
-    std::uint64_t draw = engine();
-    while (draw >= usable)
-        draw = engine();
-    return draw % bound;
-}
-
 } // namespace
 
-// Where a trial's row comes from.
-class RowSource
+// One thread's trials: the walks of each, and the changes of its figures along the row,
+// counted at the first length that sees them.
+class TrialWalk
 {
 public:
-    RowSource(const RowRule &rule, std::uint32_t seed)
-        : m_dice(seed, rule.isDice() ? rule.sides() : 6)
-        , m_engine(seed)
+    explicit TrialWalk(const OddsSimulation &simulation)
+        : m_simulation(simulation)
+        , m_rule(simulation.m_rule)
+        , m_starts(m_rule.starts())
+        , m_figures(simulation.figures())
+        , m_lastPosition(simulation.m_lastLength - m_rule.lengthOffset())
+        , m_deck(simulation.m_deck)
+        , m_changes((simulation.lengths() + 1) * m_figures, 0)
     {
         double total = 0;
-        for (double p : rule.probabilities())
+        for (double p : m_rule.probabilities())
             m_cumulative.push_back(total += p);
     }
 
-    int die() { return m_dice() + 1; }
-    int drawn()
-    {
-        const double u = double(m_engine() >> 11) * 0x1.0p-53 * m_cumulative.back();
-        const auto at = std::upper_bound(m_cumulative.begin(), m_cumulative.end(), u);
-        return int(std::min<std::ptrdiff_t>(at - m_cumulative.begin(),
-                                            std::ptrdiff_t(m_cumulative.size()) - 1))
-            + 1;
-    }
-    // Fisher-Yates: every order of the deck equally likely.
-    void shuffle(std::vector<int> &deck)
-    {
-        for (std::size_t i = deck.size(); i > 1; --i)
-            std::swap(deck[i - 1], deck[below(m_engine, i)]);
-    }
+    void walk(std::uint32_t seed, std::uint64_t trial);
+    // This thread's changes summed into each length's counts.
+    void addTo(std::vector<std::int64_t> &sums) const;
 
 private:
-    DieRoller m_dice;
-    std::mt19937_64 m_engine;
+    // The walks that stand on one position, and where they land next.
+    struct Group
+    {
+        int position, next, walks;
+    };
+    struct State
+    {
+        std::int64_t ends, pairs, first;
+    };
+
+    int valueAt(int position, TrialRandom &random);
+    void change(int position, const State &before, const State &after);
+    void putBack();
+
+    const OddsSimulation &m_simulation;
+    const RowRule &m_rule;
+    const int m_starts;
+    const std::size_t m_figures;
+    const int m_lastPosition;
     std::vector<double> m_cumulative;
+    std::vector<int> m_deck;
+    std::vector<std::uint32_t> m_swaps; // the deck's swaps this trial, to put them back
+    std::vector<Group> m_groups;
+    std::vector<std::int64_t> m_changes; // by length - firstLength, the last for none
 };
+
+// A deck is shuffled front first, Fisher-Yates, only as far as the walks reach.
+int TrialWalk::valueAt(int position, TrialRandom &random)
+{
+    if (!m_deck.empty()) {
+        const std::size_t n = m_deck.size();
+        while (m_swaps.size() < std::size_t(position)) {
+            const std::size_t i = m_swaps.size();
+            const std::uint32_t j = std::uint32_t(i) + random.below(std::uint32_t(n - i));
+            std::swap(m_deck[i], m_deck[j]);
+            m_swaps.push_back(j);
+        }
+        return m_deck[std::size_t(position - 1)];
+    }
+    if (m_rule.isDice())
+        return int(random.below(std::uint32_t(m_rule.sides()))) + 1;
+    const double u = random.unit() * m_cumulative.back();
+    const auto at = std::upper_bound(m_cumulative.begin(), m_cumulative.end(), u);
+    return int(std::min<std::ptrdiff_t>(at - m_cumulative.begin(),
+                                        std::ptrdiff_t(m_cumulative.size()) - 1))
+        + 1;
+}
+
+// Every trial deals from the same deck, whatever the thread ran before.
+void TrialWalk::putBack()
+{
+    for (std::size_t i = m_swaps.size(); i-- > 0;)
+        std::swap(m_deck[i], m_deck[m_swaps[i]]);
+    m_swaps.clear();
+}
+
+void TrialWalk::change(int position, const State &before, const State &after)
+{
+    using F = OddsSimulation::Figure;
+    const int length = position + m_rule.lengthOffset();
+    const std::size_t at
+        = std::size_t(std::max(0, length - m_simulation.m_firstLength)) * m_figures;
+    std::int64_t *c = &m_changes[at];
+    c[F::All] += (after.ends == 1) - (before.ends == 1);
+    c[F::Two] += after.pairs - before.pairs;
+    c[F::TwoSquared] += after.pairs * after.pairs - before.pairs * before.pairs;
+    c[F::Ends] += after.ends - before.ends;
+    c[F::EndsSquared] += after.ends * after.ends - before.ends * before.ends;
+    c[F::First] += after.first - before.first;
+    c[F::FirstSquared] += after.first * after.first - before.first * before.first;
+    if (m_figures > F::Spread) {
+        if (before.ends > 0)
+            c[F::Spread + std::size_t(before.ends - 1)] -= 1;
+        c[F::Spread + std::size_t(after.ends - 1)] += 1;
+    }
+}
+
+// Walk s first stands on position s, then jumps by the value it stands on; walks that
+// land together stay together. Before walk s starts it ends off the row, with all the
+// others yet to start. Positions come in order, and each is landed on once at most.
+void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
+{
+    TrialRandom random(seed, trial);
+    const std::int64_t k = m_starts;
+    State state{1, k * k, k}; // before the row: every walk off it, all together
+    change(0, {0, 0, 0}, state);
+    m_groups.clear();
+    int waiting = m_starts; // walks yet to start; the next one starts at m_starts - waiting + 1
+    std::size_t firstGroup = 0;
+    while (true) {
+        int q = waiting > 0 ? m_starts - waiting + 1 : std::numeric_limits<int>::max();
+        for (const Group &g : m_groups)
+            q = std::min(q, g.next);
+        if (q > m_lastPosition)
+            break;
+        Group landed{q, 0, 0};
+        bool withFirst = q == 1;
+        State after = state;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_groups.size(); ++i) {
+            const Group &g = m_groups[i];
+            if (g.next == q) {
+                landed.walks += g.walks;
+                after.pairs -= std::int64_t(g.walks) * g.walks;
+                withFirst = withFirst || i == firstGroup;
+            } else {
+                if (i == firstGroup)
+                    firstGroup = kept;
+                m_groups[kept++] = g;
+            }
+        }
+        m_groups.resize(kept);
+        if (waiting > 0 && q == m_starts - waiting + 1) {
+            after.pairs
+                += std::int64_t(waiting - 1) * (waiting - 1) - std::int64_t(waiting) * waiting;
+            --waiting;
+            ++landed.walks;
+        }
+        landed.next = q + valueAt(q, random);
+        after.pairs += std::int64_t(landed.walks) * landed.walks;
+        if (withFirst)
+            firstGroup = m_groups.size();
+        m_groups.push_back(landed);
+        after.ends = std::int64_t(m_groups.size()) + (waiting > 0);
+        after.first = m_groups[firstGroup].walks;
+        change(q, state, after);
+        state = after;
+        if (state.ends == 1 && waiting == 0 && !m_simulation.m_walkToTheEnd)
+            break; // merged: every longer length ends where this one does
+    }
+    putBack();
+}
+
+void TrialWalk::addTo(std::vector<std::int64_t> &sums) const
+{
+    std::vector<std::int64_t> running(m_figures, 0);
+    for (std::size_t l = 0; l + 1 < m_changes.size() / m_figures; ++l) {
+        for (std::size_t f = 0; f < m_figures; ++f) {
+            running[f] += m_changes[l * m_figures + f];
+            sums[l * m_figures + f] += running[f];
+        }
+    }
+}
 
 OddsSimulation::OddsSimulation(int sides, int firstLength, int lastLength, std::uint32_t seed)
     : OddsSimulation(RowRule::dice(sides), firstLength, lastLength, seed)
@@ -97,11 +220,9 @@ OddsSimulation::OddsSimulation(const RowRule &rule, int firstLength, int lastLen
     , m_lastLength(lastLength)
     , m_seed(seed)
     , m_spread(withSpread)
-    , m_sums(std::size_t(lastLength - firstLength + 1))
-{
-    for (Sums &s : m_sums)
-        s.spread.assign(withSpread ? std::size_t(rule.starts()) : 0, 0.0);
-}
+    , m_threads(int(std::max(1u, std::thread::hardware_concurrency())))
+    , m_sums(lengths() * figures(), 0)
+{ }
 
 void OddsSimulation::dealFrom(int decks)
 {
@@ -117,105 +238,52 @@ void OddsSimulation::dealFromCards(std::vector<int> deck)
     m_deck = std::move(deck);
 }
 
-void OddsSimulation::fillRow(std::vector<int> &row, RowSource &source)
+void OddsSimulation::setThreads(int threads)
 {
-    const std::size_t positions = row.size() - 1; // row[0] is not a position
-    if (!m_deck.empty()) {
-        source.shuffle(m_deck);
-        std::copy_n(m_deck.begin(), positions, row.begin() + 1);
-    } else if (m_rule.isDice()) {
-        for (std::size_t q = 1; q <= positions; ++q)
-            row[q] = source.die();
-    } else {
-        for (std::size_t q = 1; q <= positions; ++q)
-            row[q] = source.drawn();
-    }
-}
-
-// Walk s first stands on position s, then jumps by the value it stands on.
-void OddsSimulation::walkRow(const std::vector<int> &row,
-                             std::vector<std::vector<int>> &landings) const
-{
-    const int positions = int(row.size()) - 1;
-    for (int s = 1; s <= int(landings.size()); ++s) {
-        std::vector<int> &walk = landings[std::size_t(s - 1)];
-        walk.clear();
-        for (int q = s; q <= positions; q += row[std::size_t(q)])
-            walk.push_back(q);
-    }
-}
-
-void OddsSimulation::tallyRow(const std::vector<std::vector<int>> &landings)
-{
-    const int k = int(landings.size());
-    const int offset = m_rule.lengthOffset();
-    std::vector<std::size_t> &reached = m_reached;
-    std::vector<int> &ends = m_ends;
-    reached.assign(landings.size(), 0);
-    ends.resize(landings.size());
-    for (int length = offset; length <= m_lastLength; ++length) {
-        const int positions = length - offset;
-        for (std::size_t s = 0; s < reached.size(); ++s) {
-            while (reached[s] < landings[s].size() && landings[s][reached[s]] <= positions)
-                ++reached[s];
-        }
-        if (length < m_firstLength)
-            continue;
-        // A walk that never landed ends off the row, with all the others like it.
-        for (std::size_t s = 0; s < ends.size(); ++s)
-            ends[s] = reached[s] ? landings[s][reached[s] - 1] : 0;
-        const double first = double(std::count(ends.begin(), ends.end(), ends[0])) / k;
-        std::sort(ends.begin(), ends.end());
-        double sameOrdered = 0;
-        int distinct = 0;
-        for (int i = 0; i < k;) {
-            int j = i;
-            while (j < k && ends[std::size_t(j)] == ends[std::size_t(i)])
-                ++j;
-            sameOrdered += double(j - i) * (j - i);
-            ++distinct;
-            i = j;
-        }
-        const double two = sameOrdered / (double(k) * k);
-        Sums &s = m_sums[std::size_t(length - m_firstLength)];
-        s.all += distinct == 1;
-        s.two += two;
-        s.twoSquared += two * two;
-        s.ends += distinct;
-        s.endsSquared += double(distinct) * distinct;
-        s.first += first;
-        s.firstSquared += first * first;
-        if (m_spread)
-            s.spread[std::size_t(distinct - 1)] += 1;
-    }
+    m_threads = std::max(1, threads);
 }
 
 void OddsSimulation::run(std::int64_t trials, const std::function<void(double)> &progress)
 {
-    RowSource source(m_rule, m_seed);
-    std::vector<int> row(std::size_t(m_lastLength - m_rule.lengthOffset()) + 1);
-    std::vector<std::vector<int>> landings(std::size_t(m_rule.starts()));
-    for (std::int64_t t = 0; t < trials; ++t) {
-        fillRow(row, source);
-        walkRow(row, landings);
-        tallyRow(landings);
-        ++m_trials;
-        if (progress && (t & 255) == 0)
-            progress(double(t) / double(trials));
-    }
+    // Thread i walks batches i, i + threads and so on; which one walks a trial changes
+    // nothing, as each trial's numbers are its own.
+    constexpr std::int64_t Batch = 1024;
+    const std::int64_t firstTrial = m_trials;
+    const std::int64_t step = Batch * m_threads;
+    std::vector<TrialWalk> walks(std::size_t(m_threads), TrialWalk(*this));
+    const auto work = [&](std::size_t thread) {
+        for (std::int64_t from = std::int64_t(thread) * Batch; from < trials; from += step) {
+            const std::int64_t to = std::min(trials, from + Batch);
+            for (std::int64_t t = from; t < to; ++t)
+                walks[thread].walk(m_seed, std::uint64_t(firstTrial + t));
+            if (thread == 0 && progress)
+                progress(double(std::min(trials, from + step)) / double(trials));
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < walks.size(); ++i)
+        helpers.emplace_back(work, i);
+    work(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (const TrialWalk &walk : walks)
+        walk.addTo(m_sums);
+    m_trials += trials;
 }
 
 SimulatedOdds OddsSimulation::at(int length) const
 {
-    const Sums &s = m_sums.at(std::size_t(length - m_firstLength));
+    const std::int64_t *c = &m_sums.at(std::size_t(length - m_firstLength) * figures());
     const double n = double(m_trials);
+    const double k = m_rule.starts();
+    const auto d = [c](Figure f) { return double(c[f]); };
     SimulatedOdds odds{length,
-                       share(s.all, n),
-                       mean(s.two, s.twoSquared, n, 0, 1),
-                       mean(s.ends, s.endsSquared, n, 1, m_rule.starts()),
-                       mean(s.first, s.firstSquared, n, 0, 1),
+                       share(d(All), n),
+                       mean(d(Two) / (k * k), d(TwoSquared) / (k * k * k * k), n, 0, 1),
+                       mean(d(Ends), d(EndsSquared), n, 1, k),
+                       mean(d(First) / k, d(FirstSquared) / (k * k), n, 0, 1),
                        {}};
-    for (double hits : s.spread)
-        odds.spread.push_back(share(hits, n));
+    for (std::size_t j = Spread; j < figures(); ++j)
+        odds.spread.push_back(share(double(c[j]), n));
     return odds;
 }
