@@ -5,6 +5,7 @@
 #include "trialrandom.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -51,8 +52,10 @@ public:
         , m_rule(simulation.m_rule)
         , m_starts(m_rule.starts())
         , m_figures(simulation.figures())
+        , m_firstPosition(simulation.m_firstLength - m_rule.lengthOffset())
         , m_lastPosition(simulation.m_lastLength - m_rule.lengthOffset())
         , m_deck(simulation.m_deck)
+        , m_swaps(m_deck.size())
         , m_changes((simulation.lengths() + 1) * m_figures, 0)
     {
         double total = 0;
@@ -68,26 +71,34 @@ private:
     // The walks that stand on one position, and where they land next.
     struct Group
     {
-        int position, next, walks;
+        int next, walks;
     };
+    // A trial's figures at one length: how many ends, the walks ending together in
+    // ordered pairs, and how many end with walk 1.
     struct State
     {
         std::int64_t ends, pairs, first;
     };
 
+    State land(int q, State state, TrialRandom &random);
     int valueAt(int position, TrialRandom &random);
-    void change(int position, const State &before, const State &after);
+    void change(int position, State before, State after);
     void putBack();
 
     const OddsSimulation &m_simulation;
     const RowRule &m_rule;
     const int m_starts;
     const std::size_t m_figures;
+    const int m_firstPosition;
     const int m_lastPosition;
     std::vector<double> m_cumulative;
     std::vector<int> m_deck;
     std::vector<std::uint32_t> m_swaps; // the deck's swaps this trial, to put them back
-    std::vector<Group> m_groups;
+    std::size_t m_dealt = 0;            // cards of the deck shuffled into place
+    std::array<Group, RowRule::MaxStarts> m_groups{};
+    std::size_t m_groupCount = 0;
+    std::size_t m_firstGroup = 0; // the group walk 1 is in
+    int m_waiting = 0;            // walks yet to start: the next starts at starts - waiting + 1
     std::vector<std::int64_t> m_changes; // by length - firstLength, the last for none
 };
 
@@ -95,12 +106,12 @@ private:
 int TrialWalk::valueAt(int position, TrialRandom &random)
 {
     if (!m_deck.empty()) {
-        const std::size_t n = m_deck.size();
-        while (m_swaps.size() < std::size_t(position)) {
-            const std::size_t i = m_swaps.size();
-            const std::uint32_t j = std::uint32_t(i) + random.below(std::uint32_t(n - i));
+        const std::uint32_t n = std::uint32_t(m_deck.size());
+        for (; m_dealt < std::size_t(position); ++m_dealt) {
+            const std::uint32_t i = std::uint32_t(m_dealt);
+            const std::uint32_t j = i + random.below(n - i);
             std::swap(m_deck[i], m_deck[j]);
-            m_swaps.push_back(j);
+            m_swaps[i] = j;
         }
         return m_deck[std::size_t(position - 1)];
     }
@@ -116,12 +127,12 @@ int TrialWalk::valueAt(int position, TrialRandom &random)
 // Every trial deals from the same deck, whatever the thread ran before.
 void TrialWalk::putBack()
 {
-    for (std::size_t i = m_swaps.size(); i-- > 0;)
+    for (std::size_t i = m_dealt; i-- > 0;)
         std::swap(m_deck[i], m_deck[m_swaps[i]]);
-    m_swaps.clear();
+    m_dealt = 0;
 }
 
-void TrialWalk::change(int position, const State &before, const State &after)
+void TrialWalk::change(int position, State before, State after)
 {
     using F = OddsSimulation::Figure;
     const int length = position + m_rule.lengthOffset();
@@ -142,6 +153,41 @@ void TrialWalk::change(int position, const State &before, const State &after)
     }
 }
 
+// The walks whose next landing is q join there, with the walk that starts there if one
+// does, and jump on together by the value at q.
+TrialWalk::State TrialWalk::land(int q, State state, TrialRandom &random)
+{
+    Group landed{0, 0};
+    bool withFirst = q == 1;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_groupCount; ++i) {
+        const Group g = m_groups[i];
+        if (g.next == q) {
+            landed.walks += g.walks;
+            state.pairs -= std::int64_t(g.walks) * g.walks;
+            withFirst = withFirst || i == m_firstGroup;
+        } else {
+            if (i == m_firstGroup)
+                m_firstGroup = kept;
+            m_groups[kept++] = g;
+        }
+    }
+    if (m_waiting > 0 && q == m_starts - m_waiting + 1) {
+        const std::int64_t w = m_waiting--;
+        state.pairs += (w - 1) * (w - 1) - w * w;
+        ++landed.walks;
+    }
+    landed.next = q + valueAt(q, random);
+    state.pairs += std::int64_t(landed.walks) * landed.walks;
+    if (withFirst)
+        m_firstGroup = kept;
+    m_groups[kept++] = landed;
+    m_groupCount = kept;
+    state.ends = std::int64_t(kept) + (m_waiting > 0);
+    state.first = m_groups[m_firstGroup].walks;
+    return state;
+}
+
 // Walk s first stands on position s, then jumps by the value it stands on; walks that
 // land together stay together. Before walk s starts it ends off the row, with all the
 // others yet to start. Positions come in order, and each is landed on once at most.
@@ -150,51 +196,29 @@ void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
     TrialRandom random(seed, trial);
     const std::int64_t k = m_starts;
     State state{1, k * k, k}; // before the row: every walk off it, all together
-    change(0, {0, 0, 0}, state);
-    m_groups.clear();
-    int waiting = m_starts; // walks yet to start; the next one starts at m_starts - waiting + 1
-    std::size_t firstGroup = 0;
+    // What the lengths up to the first see is written once, when a longer one sees more.
+    bool written = false;
+    m_groupCount = 0;
+    m_waiting = m_starts;
     while (true) {
-        int q = waiting > 0 ? m_starts - waiting + 1 : std::numeric_limits<int>::max();
-        for (const Group &g : m_groups)
-            q = std::min(q, g.next);
+        int q = m_waiting > 0 ? m_starts - m_waiting + 1 : std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < m_groupCount; ++i)
+            q = std::min(q, m_groups[i].next);
         if (q > m_lastPosition)
             break;
-        Group landed{q, 0, 0};
-        bool withFirst = q == 1;
-        State after = state;
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < m_groups.size(); ++i) {
-            const Group &g = m_groups[i];
-            if (g.next == q) {
-                landed.walks += g.walks;
-                after.pairs -= std::int64_t(g.walks) * g.walks;
-                withFirst = withFirst || i == firstGroup;
-            } else {
-                if (i == firstGroup)
-                    firstGroup = kept;
-                m_groups[kept++] = g;
-            }
+        const State after = land(q, state, random);
+        if (q > m_firstPosition) {
+            if (!written)
+                change(0, {0, 0, 0}, state);
+            change(q, state, after);
+            written = true;
         }
-        m_groups.resize(kept);
-        if (waiting > 0 && q == m_starts - waiting + 1) {
-            after.pairs
-                += std::int64_t(waiting - 1) * (waiting - 1) - std::int64_t(waiting) * waiting;
-            --waiting;
-            ++landed.walks;
-        }
-        landed.next = q + valueAt(q, random);
-        after.pairs += std::int64_t(landed.walks) * landed.walks;
-        if (withFirst)
-            firstGroup = m_groups.size();
-        m_groups.push_back(landed);
-        after.ends = std::int64_t(m_groups.size()) + (waiting > 0);
-        after.first = m_groups[firstGroup].walks;
-        change(q, state, after);
         state = after;
-        if (state.ends == 1 && waiting == 0 && !m_simulation.m_walkToTheEnd)
+        if (state.ends == 1 && m_waiting == 0 && !m_simulation.m_walkToTheEnd)
             break; // merged: every longer length ends where this one does
     }
+    if (!written)
+        change(0, {0, 0, 0}, state);
     putBack();
 }
 
