@@ -57,6 +57,8 @@ public:
         , m_deck(simulation.m_deck)
         , m_swaps(m_deck.size())
         , m_changes((simulation.lengths() + 1) * m_figures, 0)
+        , m_end(std::size_t(std::max(m_lastPosition, m_starts)) + 1, 0)
+        , m_together(m_end.size(), 0)
     {
         double total = 0;
         for (double p : m_rule.probabilities())
@@ -75,12 +77,13 @@ private:
     };
     // A trial's figures at one length: how many ends, the walks ending together in
     // ordered pairs, and how many end with walk 1.
-    struct State
+    struct State // small enough to come back in registers
     {
-        std::int64_t ends, pairs, first;
+        int ends, pairs, first;
     };
 
     State land(int q, State state, TrialRandom &random);
+    void dealOneLength(TrialRandom &random);
     int valueAt(int position, TrialRandom &random);
     void change(int position, State before, State after);
     void putBack();
@@ -100,6 +103,8 @@ private:
     std::size_t m_firstGroup = 0; // the group walk 1 is in
     int m_waiting = 0;            // walks yet to start: the next starts at starts - waiting + 1
     std::vector<std::int64_t> m_changes; // by length - firstLength, the last for none
+    std::vector<int> m_end;              // dealOneLength's: where a walk from each position ends
+    std::vector<int> m_together;         // dealOneLength's: walks ending on each position
 };
 
 // A deck is shuffled front first, Fisher-Yates, only as far as the walks reach.
@@ -127,9 +132,38 @@ int TrialWalk::valueAt(int position, TrialRandom &random)
 // Every trial deals from the same deck, whatever the thread ran before.
 void TrialWalk::putBack()
 {
-    for (std::size_t i = m_dealt; i-- > 0;)
-        std::swap(m_deck[i], m_deck[m_swaps[i]]);
+    if (m_dealt > m_deck.size() / 2) {
+        std::copy(m_simulation.m_deck.begin(), m_simulation.m_deck.end(), m_deck.begin());
+    } else {
+        for (std::size_t i = m_dealt; i-- > 0;)
+            std::swap(m_deck[i], m_deck[m_swaps[i]]);
+    }
     m_dealt = 0;
+}
+
+// One length of a deck: the row shuffled in full, and the ends of all starts in one
+// backward pass. The same cards, so the same figures, as the walks would find.
+void TrialWalk::dealOneLength(TrialRandom &random)
+{
+    const int n = m_lastPosition;
+    if (n > 0)
+        valueAt(n, random);
+    for (int p = n; p >= 1; --p) {
+        const int next = p + m_deck[std::size_t(p - 1)];
+        m_end[std::size_t(p)] = next > n ? p : m_end[std::size_t(next)];
+    }
+    State state{0, 0, 0};
+    for (int s = 1; s <= m_starts; ++s) {
+        // A walk starting past the row ends off it, at 0.
+        const int c = ++m_together[std::size_t(s <= n ? m_end[std::size_t(s)] : 0)];
+        state.pairs += 2 * c - 1;
+        state.ends += c == 1;
+    }
+    state.first = m_together[std::size_t(n > 0 ? m_end[1] : 0)];
+    for (int s = 1; s <= m_starts; ++s)
+        m_together[std::size_t(s <= n ? m_end[std::size_t(s)] : 0)] = 0;
+    change(0, {0, 0, 0}, state);
+    putBack();
 }
 
 void TrialWalk::change(int position, State before, State after)
@@ -139,13 +173,14 @@ void TrialWalk::change(int position, State before, State after)
     const std::size_t at
         = std::size_t(std::max(0, length - m_simulation.m_firstLength)) * m_figures;
     std::int64_t *c = &m_changes[at];
+    const auto square = [](int x) { return std::int64_t(x) * x; };
     c[F::All] += (after.ends == 1) - (before.ends == 1);
     c[F::Two] += after.pairs - before.pairs;
-    c[F::TwoSquared] += after.pairs * after.pairs - before.pairs * before.pairs;
+    c[F::TwoSquared] += square(after.pairs) - square(before.pairs);
     c[F::Ends] += after.ends - before.ends;
-    c[F::EndsSquared] += after.ends * after.ends - before.ends * before.ends;
+    c[F::EndsSquared] += square(after.ends) - square(before.ends);
     c[F::First] += after.first - before.first;
-    c[F::FirstSquared] += after.first * after.first - before.first * before.first;
+    c[F::FirstSquared] += square(after.first) - square(before.first);
     if (m_figures > F::Spread) {
         if (before.ends > 0)
             c[F::Spread + std::size_t(before.ends - 1)] -= 1;
@@ -164,7 +199,7 @@ TrialWalk::State TrialWalk::land(int q, State state, TrialRandom &random)
         const Group g = m_groups[i];
         if (g.next == q) {
             landed.walks += g.walks;
-            state.pairs -= std::int64_t(g.walks) * g.walks;
+            state.pairs -= g.walks * g.walks;
             withFirst = withFirst || i == m_firstGroup;
         } else {
             if (i == m_firstGroup)
@@ -173,17 +208,17 @@ TrialWalk::State TrialWalk::land(int q, State state, TrialRandom &random)
         }
     }
     if (m_waiting > 0 && q == m_starts - m_waiting + 1) {
-        const std::int64_t w = m_waiting--;
+        const int w = m_waiting--;
         state.pairs += (w - 1) * (w - 1) - w * w;
         ++landed.walks;
     }
     landed.next = q + valueAt(q, random);
-    state.pairs += std::int64_t(landed.walks) * landed.walks;
+    state.pairs += landed.walks * landed.walks;
     if (withFirst)
         m_firstGroup = kept;
     m_groups[kept++] = landed;
     m_groupCount = kept;
-    state.ends = std::int64_t(kept) + (m_waiting > 0);
+    state.ends = int(kept) + (m_waiting > 0);
     state.first = m_groups[m_firstGroup].walks;
     return state;
 }
@@ -194,8 +229,10 @@ TrialWalk::State TrialWalk::land(int q, State state, TrialRandom &random)
 void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
 {
     TrialRandom random(seed, trial);
-    const std::int64_t k = m_starts;
-    State state{1, k * k, k}; // before the row: every walk off it, all together
+    if (!m_deck.empty() && m_firstPosition == m_lastPosition && !m_simulation.m_walkToTheEnd)
+        return dealOneLength(random);
+    State state{1, m_starts * m_starts,
+                m_starts}; // before the row: every walk off it, all together
     // What the lengths up to the first see is written once, when a longer one sees more.
     bool written = false;
     m_groupCount = 0;

@@ -43,7 +43,8 @@ public:
     void dealFromCards(std::vector<int> deck);
     // How many threads run the trials; every core unless set.
     void setThreads(int threads);
-    // Walk every trial to the last length even after its walks have merged.
+    // Walk every trial landing by landing to the last length, even after its walks have
+    // merged, where a single length of a deck would be read in one pass from the end.
     void setWalkToTheEnd(bool walk) { m_walkToTheEnd = walk; }
 
     // `progress` hears the fraction done now and then.

@@ -252,6 +252,8 @@ std::vector<Replay> replays()
         {"cards drawn", RowRule::cards(5), {}, 20, 200},
         {"weights with zeros", RowRule::weighted({1, 0, 3, 0, 2}, 4), {}, 1, 120},
         {"two decks dealt", RowRule::cards(5), RowRule::standardDeckCards(5, 2), 1, 104},
+        {"one deck dealt, one length", RowRule::cards(5), RowRule::standardDeckCards(5), 52, 52},
+        {"a deck longer than the row", RowRule::cards(3), RowRule::standardDeckCards(3), 30, 30},
         {"a small deck", RowRule::cards(5), {1, 1, 2, 3, 3, 5, 5, 10}, 1, 8},
     };
 }
