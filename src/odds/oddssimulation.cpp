@@ -57,7 +57,7 @@ public:
         , m_deck(simulation.m_deck)
         , m_swaps(m_deck.size())
         , m_changes((simulation.lengths() + 1) * m_figures, 0)
-        , m_end(std::size_t(std::max(m_lastPosition, m_starts)) + 1, 0)
+        , m_end(m_deck.empty() ? 0 : std::size_t(std::max(m_lastPosition, m_starts)) + 1, 0)
         , m_together(m_end.size(), 0)
     {
         double total = 0;
@@ -311,7 +311,10 @@ void OddsSimulation::run(std::int64_t trials, const std::function<void(double)> 
     constexpr std::int64_t Batch = 1024;
     const std::int64_t firstTrial = m_trials;
     const std::int64_t step = Batch * m_threads;
-    std::vector<TrialWalk> walks(std::size_t(m_threads), TrialWalk(*this));
+    std::vector<TrialWalk> walks;
+    walks.reserve(std::size_t(m_threads));
+    for (int i = 0; i < m_threads; ++i)
+        walks.emplace_back(*this);
     const auto work = [&](std::size_t thread) {
         for (std::int64_t from = std::int64_t(thread) * Batch; from < trials; from += step) {
             const std::int64_t to = std::min(trials, from + Batch);
