@@ -112,12 +112,15 @@ int TrialWalk::valueAt(int position, TrialRandom &random)
 {
     if (!m_deck.empty()) {
         const std::uint32_t n = std::uint32_t(m_deck.size());
-        for (; m_dealt < std::size_t(position); ++m_dealt) {
-            const std::uint32_t i = std::uint32_t(m_dealt);
-            const std::uint32_t j = i + random.below(n - i);
-            std::swap(m_deck[i], m_deck[j]);
+        TrialRandom local = random; // kept in registers through the loop
+        int *deck = m_deck.data();
+        for (std::uint32_t i = std::uint32_t(m_dealt); i < std::uint32_t(position); ++i) {
+            const std::uint32_t j = i + local.below(n - i);
+            std::swap(deck[i], deck[j]);
             m_swaps[i] = j;
         }
+        random = local;
+        m_dealt = std::max(m_dealt, std::size_t(position));
         return m_deck[std::size_t(position - 1)];
     }
     if (m_rule.isDice())
