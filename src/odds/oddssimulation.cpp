@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddssimulation.h"
 
+#include "aliastable.h"
 #include "trialrandom.h"
 
 #include <algorithm>
@@ -52,18 +53,17 @@ public:
         , m_rule(simulation.m_rule)
         , m_starts(m_rule.starts())
         , m_figures(simulation.figures())
+        , m_values(m_rule.probabilities())
         , m_firstPosition(simulation.m_firstLength - m_rule.lengthOffset())
         , m_lastPosition(simulation.m_lastLength - m_rule.lengthOffset())
         , m_deck(simulation.m_deck)
         , m_swaps(m_deck.size())
         , m_changes((simulation.lengths() + 1) * m_figures, 0)
-        , m_end(m_deck.empty() ? 0 : std::size_t(std::max(m_lastPosition, m_starts)) + 1, 0)
+        , m_onePass(onePass(simulation))
+        , m_row(m_onePass && m_deck.empty() ? std::size_t(m_lastPosition) : 0)
+        , m_end(m_onePass ? std::size_t(std::max(m_lastPosition, m_starts)) + 1 : 0, 0)
         , m_together(m_end.size(), 0)
-    {
-        double total = 0;
-        for (double p : m_rule.probabilities())
-            m_cumulative.push_back(total += p);
-    }
+    { }
 
     void walk(std::uint32_t seed, std::uint64_t trial);
     // This thread's changes summed into each length's counts.
@@ -83,8 +83,10 @@ private:
     };
 
     State land(int q, State state, TrialRandom &random);
-    void dealOneLength(TrialRandom &random);
+    static bool onePass(const OddsSimulation &simulation);
+    void readOneLength(TrialRandom &random);
     int valueAt(int position, TrialRandom &random);
+    int drawn(TrialRandom &random) const;
     void change(int position, State before, State after);
     void putBack();
 
@@ -92,9 +94,9 @@ private:
     const RowRule &m_rule;
     const int m_starts;
     const std::size_t m_figures;
+    const AliasTable m_values;
     const int m_firstPosition;
     const int m_lastPosition;
-    std::vector<double> m_cumulative;
     std::vector<int> m_deck;
     std::vector<std::uint32_t> m_swaps; // the deck's swaps this trial, to put them back
     std::size_t m_dealt = 0;            // cards of the deck shuffled into place
@@ -103,38 +105,54 @@ private:
     std::size_t m_firstGroup = 0; // the group walk 1 is in
     int m_waiting = 0;            // walks yet to start: the next starts at starts - waiting + 1
     std::vector<std::int64_t> m_changes; // by length - firstLength, the last for none
-    std::vector<int> m_end;              // dealOneLength's: where a walk from each position ends
-    std::vector<int> m_together;         // dealOneLength's: walks ending on each position
+    const bool m_onePass;
+    std::vector<int> m_row;      // readOneLength's values drawn one by one
+    std::vector<int> m_end;      // readOneLength's: where a walk from each position ends
+    std::vector<int> m_together; // readOneLength's: walks ending on each position
 };
 
-// A deck is shuffled front first, Fisher-Yates, only as far as the walks reach.
+// A deck is shuffled front first, Fisher-Yates, only as far as the walks reach. Values
+// drawn one by one come position by position too, those no walk lands on as well, so
+// that a row is the same however far and however it is read.
 int TrialWalk::valueAt(int position, TrialRandom &random)
 {
+    TrialRandom local = random; // kept in registers through the loops
+    int value = 0;
     if (!m_deck.empty()) {
         const std::uint32_t n = std::uint32_t(m_deck.size());
-        TrialRandom local = random; // kept in registers through the loop
         int *deck = m_deck.data();
         for (std::uint32_t i = std::uint32_t(m_dealt); i < std::uint32_t(position); ++i) {
             const std::uint32_t j = i + local.below(n - i);
             std::swap(deck[i], deck[j]);
             m_swaps[i] = j;
         }
-        random = local;
         m_dealt = std::max(m_dealt, std::size_t(position));
-        return m_deck[std::size_t(position - 1)];
+        value = m_deck[std::size_t(position - 1)];
+    } else {
+        for (; m_dealt < std::size_t(position); ++m_dealt) {
+            value = drawn(local);
+            if (!m_row.empty())
+                m_row[m_dealt] = value;
+        }
     }
+    random = local;
+    return value;
+}
+
+int TrialWalk::drawn(TrialRandom &random) const
+{
     if (m_rule.isDice())
         return int(random.below(std::uint32_t(m_rule.sides()))) + 1;
-    const double u = random.unit() * m_cumulative.back();
-    const auto at = std::upper_bound(m_cumulative.begin(), m_cumulative.end(), u);
-    return int(std::min<std::ptrdiff_t>(at - m_cumulative.begin(),
-                                        std::ptrdiff_t(m_cumulative.size()) - 1))
-        + 1;
+    return m_values.draw(random.unit());
 }
 
 // Every trial deals from the same deck, whatever the thread ran before.
 void TrialWalk::putBack()
 {
+    if (m_deck.empty()) {
+        m_dealt = 0;
+        return;
+    }
     if (m_dealt > m_deck.size() / 2) {
         std::copy(m_simulation.m_deck.begin(), m_simulation.m_deck.end(), m_deck.begin());
     } else {
@@ -144,15 +162,26 @@ void TrialWalk::putBack()
     m_dealt = 0;
 }
 
-// One length of a deck: the row shuffled in full, and the ends of all starts in one
-// backward pass. The same cards, so the same figures, as the walks would find.
-void TrialWalk::dealOneLength(TrialRandom &random)
+// A single length, of a deck or of a row not too long for the walks to merge on it as a
+// rule, is read in one pass: the ends of every start backward from the last value.
+bool TrialWalk::onePass(const OddsSimulation &simulation)
+{
+    constexpr int LongestDrawn = 4096;
+    const int positions = simulation.m_lastLength - simulation.m_rule.lengthOffset();
+    return simulation.m_firstLength == simulation.m_lastLength && !simulation.m_walkToTheEnd
+        && (!simulation.m_deck.empty() || positions <= LongestDrawn);
+}
+
+// The row drawn or shuffled in full, then the ends of all starts in one backward pass:
+// the same values, so the same figures, as the walks would find.
+void TrialWalk::readOneLength(TrialRandom &random)
 {
     const int n = m_lastPosition;
     if (n > 0)
         valueAt(n, random);
+    const int *row = m_deck.empty() ? m_row.data() : m_deck.data();
     for (int p = n; p >= 1; --p) {
-        const int next = p + m_deck[std::size_t(p - 1)];
+        const int next = p + row[std::size_t(p - 1)];
         m_end[std::size_t(p)] = next > n ? p : m_end[std::size_t(next)];
     }
     State state{0, 0, 0};
@@ -232,8 +261,8 @@ TrialWalk::State TrialWalk::land(int q, State state, TrialRandom &random)
 void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
 {
     TrialRandom random(seed, trial);
-    if (!m_deck.empty() && m_firstPosition == m_lastPosition && !m_simulation.m_walkToTheEnd)
-        return dealOneLength(random);
+    if (m_onePass)
+        return readOneLength(random);
     State state{1, m_starts * m_starts,
                 m_starts}; // before the row: every walk off it, all together
     // What the lengths up to the first see is written once, when a longer one sees more.

@@ -250,6 +250,8 @@ std::vector<Replay> replays()
     return {
         {"dice", RowRule::dice(6), {}, 1, 300},
         {"cards drawn", RowRule::cards(5), {}, 20, 200},
+        {"dice, one length", RowRule::dice(6), {}, 40, 40},
+        {"cards drawn, one length", RowRule::cards(5), {}, 52, 52},
         {"weights with zeros", RowRule::weighted({1, 0, 3, 0, 2}, 4), {}, 1, 120},
         {"two decks dealt", RowRule::cards(5), RowRule::standardDeckCards(5, 2), 1, 104},
         {"one deck dealt, one length", RowRule::cards(5), RowRule::standardDeckCards(5), 52, 52},
