@@ -113,6 +113,49 @@ static void DealtDeckAgainstFloor(benchmark::State &state)
 }
 BENCHMARK(DealtDeckAgainstFloor)->Arg(10'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The rest of the figure set against the same floor, every figure with the spread: each
+// counter is a trial's time over one shuffle of the floor's.
+static void FigureSetsAgainstFloor(benchmark::State &state)
+{
+    struct Case
+    {
+        const char *name;
+        RowRule rule;
+        std::vector<int> deck; // empty: values drawn one by one
+        int first, last;
+    };
+    const RowRule cards = RowRule::cards(5);
+    const std::vector<Case> cases = {
+        {"dice_52", RowRule::dice(6), {}, 52, 52},
+        {"dice_1..60", RowRule::dice(6), {}, 1, 60},
+        {"cards_drawn_52", cards, {}, 52, 52},
+        {"weights_52", RowRule::weighted({1, 0, 3, 0, 2}, 4), {}, 52, 52},
+        {"deck_1..52", cards, RowRule::standardDeckCards(5), 1, 52},
+        {"two_decks_104", cards, RowRule::standardDeckCards(5, 2), 104, 104},
+        {"deck_cards_16",
+         RowRule::cards(5),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 5, 5, 5, 1, 2, 3},
+         16,
+         16},
+    };
+    const std::int64_t trials = state.range(0);
+    const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    for (auto _ : state) {
+        const double floorTime = secondsOf([&] { floorShuffles(cards, trials, 1, threads); });
+        for (const Case &c : cases) {
+            const double time = secondsOf([&] {
+                OddsSimulation simulation(c.rule, c.first, c.last, 1, true);
+                if (!c.deck.empty())
+                    simulation.dealFromCards(c.deck);
+                simulation.run(trials);
+                benchmark::DoNotOptimize(simulation.at(c.last).pFirst.value);
+            });
+            state.counters[c.name] = time / floorTime;
+        }
+    }
+}
+BENCHMARK(FigureSetsAgainstFloor)->Arg(2'000'000)->Iterations(1)->Unit(benchmark::kSecond);
+
 // The exact odds for every length from 1 up to the range, at K = 6.
 static void ExactTable(benchmark::State &state)
 {

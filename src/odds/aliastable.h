@@ -19,7 +19,11 @@ public:
     {
         const double scaled = u * double(m_keep.size());
         const std::size_t column = std::min(std::size_t(scaled), m_keep.size() - 1);
-        return (scaled - double(column) < m_keep[column] ? int(column) : m_alias[column]) + 1;
+        // A sum, not a branch: which way the toss falls is as unforeseeable as the dice.
+        const int alias = m_alias[column];
+        const int own = int(column);
+        const int away = scaled - double(column) >= m_keep[column];
+        return own + away * (alias - own) + 1;
     }
 
 private:

@@ -86,7 +86,6 @@ private:
     static bool onePass(const OddsSimulation &simulation);
     void readOneLength(TrialRandom &random);
     int valueAt(int position, TrialRandom &random);
-    int drawn(TrialRandom &random) const;
     void change(int position, State before, State after);
     void putBack();
 
@@ -129,21 +128,19 @@ int TrialWalk::valueAt(int position, TrialRandom &random)
         m_dealt = std::max(m_dealt, std::size_t(position));
         value = m_deck[std::size_t(position - 1)];
     } else {
-        for (; m_dealt < std::size_t(position); ++m_dealt) {
-            value = drawn(local);
-            if (!m_row.empty())
-                m_row[m_dealt] = value;
+        // Kept out of memory through the loop too: the count drawn and where to keep them.
+        std::size_t dealt = m_dealt;
+        int *row = m_row.empty() ? nullptr : m_row.data();
+        const std::uint32_t sides = std::uint32_t(m_rule.sides());
+        for (; dealt < std::size_t(position); ++dealt) {
+            value = sides > 0 ? int(local.below(sides)) + 1 : m_values.draw(local.unit());
+            if (row)
+                row[dealt] = value;
         }
+        m_dealt = dealt;
     }
     random = local;
     return value;
-}
-
-int TrialWalk::drawn(TrialRandom &random) const
-{
-    if (m_rule.isDice())
-        return int(random.below(std::uint32_t(m_rule.sides()))) + 1;
-    return m_values.draw(random.unit());
 }
 
 // Every trial deals from the same deck, whatever the thread ran before.
