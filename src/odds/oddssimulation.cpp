@@ -11,6 +11,7 @@
 #include <limits>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -70,11 +71,17 @@ public:
     void addTo(std::vector<std::int64_t> &sums) const;
 
 private:
-    // The walks that stand on one position, and where they land next.
-    struct Group
+    // The walks that will land together on one position: how many, in how many groups,
+    // the sum of the groups' squares, and whether walk 1 is among them.
+    struct Arrival
     {
-        int next, walks;
+        int walks = 0, groups = 0, squares = 0;
+        bool first = false;
     };
+    // Positions ahead kept count of: more than any jump.
+    static constexpr std::size_t Ahead = 32;
+    static_assert(Ahead > std::size_t(RowRule::MaxValue));
+
     // A trial's figures at one length: how many ends, the walks ending together in
     // ordered pairs, and how many end with walk 1.
     struct State // small enough to come back in registers
@@ -82,7 +89,7 @@ private:
         int ends, pairs, first;
     };
 
-    State land(int q, State state, TrialRandom &random);
+    void record(int q, State before, State after, bool &written);
     static bool onePass(const OddsSimulation &simulation);
     void readOneLength(TrialRandom &random);
     int valueAt(int position, TrialRandom &random);
@@ -97,13 +104,10 @@ private:
     const int m_firstPosition;
     const int m_lastPosition;
     std::vector<int> m_deck;
-    std::vector<std::uint32_t> m_swaps; // the deck's swaps this trial, to put them back
-    std::size_t m_dealt = 0;            // cards of the deck shuffled into place
-    std::array<Group, RowRule::MaxStarts> m_groups{};
-    std::size_t m_groupCount = 0;
-    std::size_t m_firstGroup = 0; // the group walk 1 is in
-    int m_waiting = 0;            // walks yet to start: the next starts at starts - waiting + 1
-    std::vector<std::int64_t> m_changes; // by length - firstLength, the last for none
+    std::vector<std::uint32_t> m_swaps;      // the deck's swaps this trial, to put them back
+    std::size_t m_dealt = 0;                 // cards of the deck shuffled into place
+    std::array<Arrival, Ahead> m_arrivals{}; // by position modulo Ahead
+    std::vector<std::int64_t> m_changes;     // by length - firstLength, the last for none
     const bool m_onePass;
     std::vector<int> m_row;      // readOneLength's values drawn one by one
     std::vector<int> m_end;      // readOneLength's: where a walk from each position ends
@@ -217,74 +221,63 @@ void TrialWalk::change(int position, State before, State after)
     }
 }
 
-// The walks whose next landing is q join there, with the walk that starts there if one
-// does, and jump on together by the value at q.
-TrialWalk::State TrialWalk::land(int q, State state, TrialRandom &random)
+// What the lengths up to the first see is written once, when a longer one sees more.
+void TrialWalk::record(int q, State before, State after, bool &written)
 {
-    Group landed{0, 0};
-    bool withFirst = q == 1;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_groupCount; ++i) {
-        const Group g = m_groups[i];
-        if (g.next == q) {
-            landed.walks += g.walks;
-            state.pairs -= g.walks * g.walks;
-            withFirst = withFirst || i == m_firstGroup;
-        } else {
-            if (i == m_firstGroup)
-                m_firstGroup = kept;
-            m_groups[kept++] = g;
-        }
-    }
-    if (m_waiting > 0 && q == m_starts - m_waiting + 1) {
-        const int w = m_waiting--;
-        state.pairs += (w - 1) * (w - 1) - w * w;
-        ++landed.walks;
-    }
-    landed.next = q + valueAt(q, random);
-    state.pairs += landed.walks * landed.walks;
-    if (withFirst)
-        m_firstGroup = kept;
-    m_groups[kept++] = landed;
-    m_groupCount = kept;
-    state.ends = int(kept) + (m_waiting > 0);
-    state.first = m_groups[m_firstGroup].walks;
-    return state;
+    if (q <= m_firstPosition)
+        return;
+    if (!written)
+        change(0, {0, 0, 0}, before);
+    change(q, before, after);
+    written = true;
 }
 
 // Walk s first stands on position s, then jumps by the value it stands on; walks that
 // land together stay together. Before walk s starts it ends off the row, with all the
-// others yet to start. Positions come in order, and each is landed on once at most.
+// others yet to start. Positions come in order, and each is landed on once at most: the
+// groups jumping to one position are counted there before they land.
 void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
 {
     TrialRandom random(seed, trial);
     if (m_onePass)
         return readOneLength(random);
-    State state{1, m_starts * m_starts,
-                m_starts}; // before the row: every walk off it, all together
-    // What the lengths up to the first see is written once, when a longer one sees more.
+    State state{1, m_starts * m_starts, m_starts}; // before the row: all off it, together
     bool written = false;
-    m_groupCount = 0;
-    m_waiting = m_starts;
-    while (true) {
-        int q = m_waiting > 0 ? m_starts - m_waiting + 1 : std::numeric_limits<int>::max();
-        for (std::size_t i = 0; i < m_groupCount; ++i)
-            q = std::min(q, m_groups[i].next);
-        if (q > m_lastPosition)
-            break;
-        const State after = land(q, state, random);
-        if (q > m_firstPosition) {
-            if (!written)
-                change(0, {0, 0, 0}, state);
-            change(q, state, after);
-            written = true;
+    int standing = 0; // groups standing on the row
+    int waiting = m_starts;
+    for (int q = 1; q <= m_lastPosition; ++q) {
+        Arrival &here = m_arrivals[std::size_t(q) % Ahead];
+        const bool starting = q <= m_starts;
+        if (!starting && here.groups == 0)
+            continue;
+        const Arrival a = std::exchange(here, Arrival{});
+        State after = state;
+        int walks = a.walks;
+        after.pairs -= a.squares;
+        if (starting) {
+            after.pairs += (waiting - 1) * (waiting - 1) - waiting * waiting;
+            --waiting;
+            ++walks;
         }
+        after.pairs += walks * walks;
+        standing += 1 - a.groups;
+        after.ends = standing + (waiting > 0);
+        const bool withFirst = a.first || q == 1;
+        if (withFirst)
+            after.first = walks;
+        Arrival &there = m_arrivals[std::size_t(q + valueAt(q, random)) % Ahead];
+        there.walks += walks;
+        there.groups += 1;
+        there.squares += walks * walks;
+        there.first = there.first || withFirst;
+        record(q, state, after, written);
         state = after;
-        if (state.ends == 1 && m_waiting == 0 && !m_simulation.m_walkToTheEnd)
+        if (state.ends == 1 && waiting == 0 && !m_simulation.m_walkToTheEnd)
             break; // merged: every longer length ends where this one does
     }
     if (!written)
         change(0, {0, 0, 0}, state);
+    m_arrivals.fill(Arrival{});
     putBack();
 }
 
