@@ -331,11 +331,19 @@ void OddsSimulation::run(std::int64_t trials, const std::function<void(double)> 
     // Thread i walks batches i, i + threads and so on; which one walks a trial changes
     // nothing, as each trial's numbers are its own.
     constexpr std::int64_t Batch = 1024;
+    // Each thread counts every length of the range apart: no more threads than batches,
+    // nor than fit in a quarter of a gigabyte of such counts.
+    constexpr std::size_t CountsBudget = std::size_t(1) << 28;
+    const std::size_t perThread = (lengths() + 1) * figures() * sizeof(std::int64_t);
+    const std::int64_t threads
+        = std::max<std::int64_t>(1,
+                                 std::min({std::int64_t(m_threads), (trials + Batch - 1) / Batch,
+                                           std::int64_t(CountsBudget / perThread)}));
     const std::int64_t firstTrial = m_trials;
-    const std::int64_t step = Batch * m_threads;
+    const std::int64_t step = Batch * threads;
     std::vector<TrialWalk> walks;
-    walks.reserve(std::size_t(m_threads));
-    for (int i = 0; i < m_threads; ++i)
+    walks.reserve(std::size_t(threads));
+    for (std::int64_t i = 0; i < threads; ++i)
         walks.emplace_back(*this);
     const auto work = [&](std::size_t thread) {
         for (std::int64_t from = std::int64_t(thread) * Batch; from < trials; from += step) {
