@@ -119,13 +119,18 @@ SimulatedOdds OddsSimulation::at(int length) const
     const double n = double(m_trials);
     const double k = m_rule.starts();
     const auto d = [c](Figure f) { return double(c[f]); };
+    std::int64_t ends = 0, endsSquared = 0;
+    for (std::int64_t j = 1; j <= m_rule.starts(); ++j) {
+        ends += j * c[Spread + std::size_t(j - 1)];
+        endsSquared += j * j * c[Spread + std::size_t(j - 1)];
+    }
     SimulatedOdds odds{length,
-                       share(d(All), n),
+                       share(double(c[Spread]), n),
                        mean(d(Two) / (k * k), d(TwoSquared) / (k * k * k * k), n, 0, 1),
-                       mean(d(Ends), d(EndsSquared), n, 1, k),
+                       mean(double(ends), double(endsSquared), n, 1, k),
                        mean(d(First) / k, d(FirstSquared) / (k * k), n, 0, 1),
                        {}};
-    for (std::size_t j = Spread; j < figures(); ++j)
+    for (std::size_t j = Spread; m_spread && j < figures(); ++j)
         odds.spread.push_back(share(double(c[j]), n));
     return odds;
 }

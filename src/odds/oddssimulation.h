@@ -55,21 +55,12 @@ public:
 private:
     friend class TrialWalk;
 
-    // The counts summed over trials: how many had all ends together, the sums of the
-    // walks ending together in ordered pairs, of the ends and of those with walk 1, each
-    // with its square, and the trials with exactly j ends.
-    enum Figure : std::size_t {
-        All,
-        Two,
-        TwoSquared,
-        Ends,
-        EndsSquared,
-        First,
-        FirstSquared,
-        Spread
-    };
+    // The counts summed over trials: the sums of the walks ending together in ordered
+    // pairs and of those ending with walk 1, each with its square, and the trials with
+    // exactly j ends, from which p_all and the ends come too.
+    enum Figure : std::size_t { Two, TwoSquared, First, FirstSquared, Spread };
 
-    std::size_t figures() const { return Spread + (m_spread ? std::size_t(m_rule.starts()) : 0); }
+    std::size_t figures() const { return Spread + std::size_t(m_rule.starts()); }
     std::size_t lengths() const { return std::size_t(m_lastLength - m_firstLength + 1); }
 
     RowRule m_rule;

@@ -98,18 +98,13 @@ void TrialWalk::change(int position, State before, State after)
         = std::size_t(std::max(0, length - m_simulation.m_firstLength)) * m_figures;
     std::int64_t *c = &m_changes[at];
     const auto square = [](int x) { return std::int64_t(x) * x; };
-    c[F::All] += (after.ends == 1) - (before.ends == 1);
     c[F::Two] += after.pairs - before.pairs;
     c[F::TwoSquared] += square(after.pairs) - square(before.pairs);
-    c[F::Ends] += after.ends - before.ends;
-    c[F::EndsSquared] += square(after.ends) - square(before.ends);
     c[F::First] += after.first - before.first;
     c[F::FirstSquared] += square(after.first) - square(before.first);
-    if (m_figures > F::Spread) {
-        if (before.ends > 0)
-            c[F::Spread + std::size_t(before.ends - 1)] -= 1;
-        c[F::Spread + std::size_t(after.ends - 1)] += 1;
-    }
+    if (before.ends > 0)
+        c[F::Spread + std::size_t(before.ends - 1)] -= 1;
+    c[F::Spread + std::size_t(after.ends - 1)] += 1;
 }
 
 // What the lengths up to the first see is written once, when a longer one sees more.
