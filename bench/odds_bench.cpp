@@ -3,12 +3,17 @@
 #include "odds/deckodds.h"
 #include "odds/kruskalodds.h"
 #include "odds/oddssimulation.h"
+#include "odds/trialrandom.h"
 #include "oddstool/oddsreport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <sstream>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -31,7 +36,125 @@ void table(benchmark::State &state, const RowRule &rule, int first, int last, bo
     }
 }
 
+// The floor a simulation of one deck is measured against: nothing but the shuffles and
+// the ends of every start, counting how often the others end where start 1 does. Each
+// thread shuffles its own deck with its own stream of the same generator the engine uses.
+double floorShuffles(const RowRule &rule, std::int64_t shuffles, std::uint32_t seed, int threads)
+{
+    const std::vector<int> cards = RowRule::standardDeckCards(rule.court(), 1);
+    const int n = int(cards.size());
+    const int starts = rule.starts();
+    std::vector<std::int64_t> together(std::size_t(threads), 0);
+    const auto shuffleSome = [&](int thread) {
+        TrialRandom random(seed, std::uint64_t(thread));
+        std::vector<int> deck = cards;
+        std::vector<int> end(std::size_t(n) + 1);
+        std::int64_t count = 0;
+        for (std::int64_t t = thread; t < shuffles; t += threads) {
+            for (int i = n; i > 1; --i)
+                std::swap(deck[std::size_t(i - 1)], deck[random.below(std::uint32_t(i))]);
+            for (int p = n; p >= 1; --p) {
+                const int next = p + deck[std::size_t(p - 1)];
+                end[std::size_t(p)] = next > n ? p : end[std::size_t(next)];
+            }
+            for (int s = 1; s <= starts; ++s)
+                count += end[std::size_t(s)] == end[1];
+        }
+        together[std::size_t(thread)] = count;
+    };
+    std::vector<std::thread> workers;
+    for (int thread = 1; thread < threads; ++thread)
+        workers.emplace_back(shuffleSome, thread);
+    shuffleSome(0);
+    for (std::thread &worker : workers)
+        worker.join();
+    std::int64_t count = 0;
+    for (std::int64_t c : together)
+        count += c;
+    return double(count) / double(starts) / double(shuffles);
+}
+
+double secondsOf(const std::function<void()> &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 } // namespace
+
+// The engine's shuffles of one deck, court cards 5, against the floor above: the same
+// deck, seed and number of shuffles, both on every core. The engine works out the whole
+// figure set with the spread; the floor p_first alone.
+static void DealtDeckAgainstFloor(benchmark::State &state)
+{
+    const std::int64_t shuffles = state.range(0);
+    const std::uint32_t seed = 2026;
+    const RowRule rule = RowRule::cards(5);
+    const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    double floorTime = 0, engineTime = 0, floorFirst = 0, engineFirst = 0;
+    for (auto _ : state) {
+        floorTime = secondsOf([&] { floorFirst = floorShuffles(rule, shuffles, seed, threads); });
+        engineTime = secondsOf([&] {
+            OddsSimulation simulation(rule, RowRule::CardsPerDeck, RowRule::CardsPerDeck, seed,
+                                      true);
+            simulation.dealFrom(1);
+            simulation.run(shuffles);
+            engineFirst = simulation.at(RowRule::CardsPerDeck).pFirst.value;
+        });
+    }
+    state.counters["threads"] = threads;
+    state.counters["floor_per_s"] = double(shuffles) / floorTime;
+    state.counters["engine_per_s"] = double(shuffles) / engineTime;
+    state.counters["ratio"] = engineTime / floorTime;
+    state.counters["floor_p_first"] = floorFirst;
+    state.counters["engine_p_first"] = engineFirst;
+    state.SetLabel("ratio: the engine's time over the floor's");
+}
+BENCHMARK(DealtDeckAgainstFloor)->Arg(10'000'000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The rest of the figure set against the same floor, every figure with the spread: each
+// counter is a trial's time over one shuffle of the floor's.
+static void FigureSetsAgainstFloor(benchmark::State &state)
+{
+    struct Case
+    {
+        const char *name;
+        RowRule rule;
+        std::vector<int> deck; // empty: values drawn one by one
+        int first, last;
+    };
+    const RowRule cards = RowRule::cards(5);
+    const std::vector<Case> cases = {
+        {"dice_52", RowRule::dice(6), {}, 52, 52},
+        {"dice_1..60", RowRule::dice(6), {}, 1, 60},
+        {"cards_drawn_52", cards, {}, 52, 52},
+        {"weights_52", RowRule::weighted({1, 0, 3, 0, 2}, 4), {}, 52, 52},
+        {"deck_1..52", cards, RowRule::standardDeckCards(5), 1, 52},
+        {"two_decks_104", cards, RowRule::standardDeckCards(5, 2), 104, 104},
+        {"deck_cards_16",
+         RowRule::cards(5),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 5, 5, 5, 1, 2, 3},
+         16,
+         16},
+    };
+    const std::int64_t trials = state.range(0);
+    const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    for (auto _ : state) {
+        const double floorTime = secondsOf([&] { floorShuffles(cards, trials, 1, threads); });
+        for (const Case &c : cases) {
+            const double time = secondsOf([&] {
+                OddsSimulation simulation(c.rule, c.first, c.last, 1, true);
+                if (!c.deck.empty())
+                    simulation.dealFromCards(c.deck);
+                simulation.run(trials);
+                benchmark::DoNotOptimize(simulation.at(c.last).pFirst.value);
+            });
+            state.counters[c.name] = time / floorTime;
+        }
+    }
+}
+BENCHMARK(FigureSetsAgainstFloor)->Arg(2'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The exact odds for every length from 1 up to the range, at K = 6.
 static void ExactTable(benchmark::State &state)

@@ -24,9 +24,12 @@ struct SimulatedOdds
 };
 
 // The odds estimated from random rows, for every length of a range at once: each trial
-// draws one row as long as the longest length and reads every shorter one from its start.
-// Rows are drawn value by value from the rule, dice exactly as the window rolls them,
-// or dealt from shuffled decks without replacement.
+// walks all its starts together along one row, and every length reads the walks' ends
+// where the row stops. Once the walks have merged, nothing further on the row changes any
+// figure of that trial, so the trial stops there. Rows are drawn value by value from the
+// rule, or dealt from a shuffled deck without replacement. Each trial has random numbers
+// of its own, from the seed and its number, so the figures of a seed are the same on any
+// number of threads.
 class OddsSimulation
 {
 public:
@@ -38,6 +41,11 @@ public:
     void dealFrom(int decks);
     // A deck holding exactly these values; the row is dealt from it.
     void dealFromCards(std::vector<int> deck);
+    // How many threads run the trials; every core unless set.
+    void setThreads(int threads);
+    // Walk every trial landing by landing to the last length, even after its walks have
+    // merged, where a single length of a deck would be read in one pass from the end.
+    void setWalkToTheEnd(bool walk) { m_walkToTheEnd = walk; }
 
     // `progress` hears the fraction done now and then.
     void run(std::int64_t trials, const std::function<void(double)> &progress = {});
@@ -45,27 +53,24 @@ public:
     std::int64_t trials() const { return m_trials; }
 
 private:
-    struct Sums
-    {
-        double all = 0, two = 0, twoSquared = 0, ends = 0, endsSquared = 0;
-        double first = 0, firstSquared = 0;
-        std::vector<double> spread;
-    };
+    friend class TrialWalk;
 
-    void fillRow(std::vector<int> &row, class RowSource &source);
-    // Each walk's landings over the whole row; the row's position 0 is not a position.
-    void walkRow(const std::vector<int> &row, std::vector<std::vector<int>> &landings) const;
-    // One row's walks, read at every length of the range.
-    void tallyRow(const std::vector<std::vector<int>> &landings);
+    // The counts summed over trials: the sums of the walks ending together in ordered
+    // pairs and of those ending with walk 1, each with its square, and the trials with
+    // exactly j ends, from which p_all and the ends come too.
+    enum Figure : std::size_t { Two, TwoSquared, First, FirstSquared, Spread };
+
+    std::size_t figures() const { return Spread + std::size_t(m_rule.starts()); }
+    std::size_t lengths() const { return std::size_t(m_lastLength - m_firstLength + 1); }
 
     RowRule m_rule;
     int m_firstLength;
     int m_lastLength;
     std::uint32_t m_seed;
     bool m_spread;
+    bool m_walkToTheEnd = false;
+    int m_threads;
     std::vector<int> m_deck; // empty: values drawn one by one
     std::int64_t m_trials = 0;
-    std::vector<Sums> m_sums;           // by length - firstLength
-    std::vector<std::size_t> m_reached; // tallyRow's own: landings reached by each walk
-    std::vector<int> m_ends;
+    std::vector<std::int64_t> m_sums; // figures() counts for each length - firstLength
 };

@@ -24,6 +24,20 @@ void expectWithin(const Estimate &e, double truth)
     EXPECT_NEAR(e.value, truth, 2 * half + 1e-12);
 }
 
+// `check` on each figure of an estimate beside the same figure of `other`, exact or
+// simulated, the spread too.
+template<class Other, class Check>
+void eachFigure(const SimulatedOdds &e, const Other &other, Check check)
+{
+    check(e.pAll, other.pAll);
+    check(e.pTwo, other.pTwo);
+    check(e.ends, other.ends);
+    check(e.pFirst, other.pFirst);
+    ASSERT_EQ(e.spread.size(), other.spread.size());
+    for (std::size_t j = 0; j < e.spread.size(); ++j)
+        check(e.spread[j], other.spread[j]);
+}
+
 } // namespace
 
 TEST(OddsSimulation, AgreesWithTheExactOddsWithinItsInterval)
@@ -72,14 +86,7 @@ TEST(OddsSimulation, DealsSmallDecksAsEveryOrderCountedOut)
     OddsSimulation simulation(rule, n, n, 4242, true);
     simulation.dealFromCards(deck);
     simulation.run(60000);
-    const SimulatedOdds dealt = simulation.at(n);
-    expectWithin(dealt.pAll, counted.pAll);
-    expectWithin(dealt.pTwo, counted.pTwo);
-    expectWithin(dealt.ends, counted.ends);
-    expectWithin(dealt.pFirst, counted.pFirst);
-    ASSERT_EQ(dealt.spread.size(), counted.spread.size());
-    for (std::size_t j = 0; j < counted.spread.size(); ++j)
-        expectWithin(dealt.spread[j], counted.spread[j]);
+    eachFigure(simulation.at(n), counted, expectWithin);
 }
 
 // Without replacement the odds differ from drawing each card: a real deck holds four of
@@ -201,4 +208,72 @@ TEST(OddsSimulation, IntervalsStayWithinTheirBounds)
             EXPECT_LT(e.ends.low, e.ends.high);
         }
     }
+}
+
+namespace {
+
+// Runs of one seed that must print the same figures, down to the last bit.
+struct Replay
+{
+    std::string what;
+    RowRule rule;
+    std::vector<int> deck; // empty: values drawn one by one
+    int firstLength, lastLength;
+};
+
+OddsSimulation replayed(const Replay &r, int threads, bool walkToTheEnd)
+{
+    OddsSimulation simulation(r.rule, r.firstLength, r.lastLength, 77, true);
+    if (!r.deck.empty())
+        simulation.dealFromCards(r.deck);
+    simulation.setThreads(threads);
+    simulation.setWalkToTheEnd(walkToTheEnd);
+    simulation.run(5000);
+    return simulation;
+}
+
+void expectSameFigures(const Replay &r, const OddsSimulation &a, const OddsSimulation &b)
+{
+    const auto same = [](const Estimate &x, const Estimate &y) {
+        EXPECT_EQ(x.value, y.value);
+        EXPECT_EQ(x.low, y.low);
+        EXPECT_EQ(x.high, y.high);
+    };
+    for (int length = r.firstLength; length <= r.lastLength; ++length) {
+        SCOPED_TRACE(r.what + ", " + std::to_string(length) + " long");
+        eachFigure(a.at(length), b.at(length), same);
+    }
+}
+
+std::vector<Replay> replays()
+{
+    return {
+        {"dice", RowRule::dice(6), {}, 1, 300},
+        {"cards drawn", RowRule::cards(5), {}, 20, 200},
+        {"dice, one length", RowRule::dice(6), {}, 40, 40},
+        {"cards drawn, one length", RowRule::cards(5), {}, 52, 52},
+        {"weights with zeros", RowRule::weighted({1, 0, 3, 0, 2}, 4), {}, 1, 120},
+        {"two decks dealt", RowRule::cards(5), RowRule::standardDeckCards(5, 2), 1, 104},
+        {"one deck dealt, one length", RowRule::cards(5), RowRule::standardDeckCards(5), 52, 52},
+        {"a deck longer than the row", RowRule::cards(3), RowRule::standardDeckCards(3), 30, 30},
+        {"a small deck", RowRule::cards(5), {1, 1, 2, 3, 3, 5, 5, 10}, 1, 8},
+    };
+}
+
+} // namespace
+
+// A seed names the same trials on any machine: the threads share them out, and the
+// figures come out the same.
+TEST(OddsSimulation, ASeedGivesTheSameFiguresOnAnyNumberOfThreads)
+{
+    for (const Replay &r : replays())
+        expectSameFigures(r, replayed(r, 1, false), replayed(r, 2, false));
+}
+
+// Once the walks of a trial have merged, the rest of the row changes none of its
+// figures: stopping there must give what walking on to the last length gives.
+TEST(OddsSimulation, StoppingWhereTheWalksMergeChangesNoFigure)
+{
+    for (const Replay &r : replays())
+        expectSameFigures(r, replayed(r, 2, false), replayed(r, 2, true));
 }

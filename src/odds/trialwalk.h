@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "aliastable.h"
+#include "oddssimulation.h"
+#include "trialrandom.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One thread's trials: the walks of each, and the changes of its figures along the row,
+// counted at the first length that sees them.
+class TrialWalk
+{
+public:
+    explicit TrialWalk(const OddsSimulation &simulation)
+        : m_simulation(simulation)
+        , m_rule(simulation.m_rule)
+        , m_starts(m_rule.starts())
+        , m_figures(simulation.figures())
+        , m_values(m_rule.probabilities())
+        , m_firstPosition(simulation.m_firstLength - m_rule.lengthOffset())
+        , m_lastPosition(simulation.m_lastLength - m_rule.lengthOffset())
+        , m_deck(simulation.m_deck)
+        , m_swaps(m_deck.size())
+        , m_changes((simulation.lengths() + 1) * m_figures, 0)
+        , m_onePass(onePass(simulation))
+        , m_row(m_onePass && m_deck.empty() ? std::size_t(m_lastPosition) : 0)
+        , m_end(m_onePass ? std::size_t(std::max(m_lastPosition, m_starts)) + 1 : 0, 0)
+        , m_together(m_end.size(), 0)
+    { }
+
+    void walk(std::uint32_t seed, std::uint64_t trial);
+    // This thread's changes summed into each length's counts.
+    void addTo(std::vector<std::int64_t> &sums) const;
+
+private:
+    // The walks that will land together on one position: how many, in how many groups,
+    // the sum of the groups' squares, and whether walk 1 is among them.
+    struct Arrival
+    {
+        int walks = 0, groups = 0, squares = 0;
+        bool first = false;
+    };
+    // Positions ahead kept count of: more than any jump.
+    static constexpr std::size_t Ahead = 32;
+    static_assert(Ahead > std::size_t(RowRule::MaxValue));
+
+    // A trial's figures at one length: how many ends, the walks ending together in
+    // ordered pairs, and how many end with walk 1.
+    struct State // small enough to come back in registers
+    {
+        int ends, pairs, first;
+    };
+
+    void record(int q, State before, State after, bool &written);
+    static bool onePass(const OddsSimulation &simulation);
+    void readOneLength(TrialRandom &random);
+    int valueAt(int position, TrialRandom &random);
+    void change(int position, State before, State after);
+    void putBack();
+
+    const OddsSimulation &m_simulation;
+    const RowRule &m_rule;
+    const int m_starts;
+    const std::size_t m_figures;
+    const AliasTable m_values;
+    const int m_firstPosition;
+    const int m_lastPosition;
+    std::vector<int> m_deck;
+    std::vector<std::uint32_t> m_swaps;      // the deck's swaps this trial, to put them back
+    std::size_t m_dealt = 0;                 // cards of the deck shuffled into place
+    std::array<Arrival, Ahead> m_arrivals{}; // by position modulo Ahead
+    std::vector<std::int64_t> m_changes;     // by length - firstLength, the last for none
+    const bool m_onePass;
+    std::vector<int> m_row;      // readOneLength's values drawn one by one
+    std::vector<int> m_end;      // readOneLength's: where a walk from each position ends
+    std::vector<int> m_together; // readOneLength's: walks ending on each position
+};
