@@ -7,6 +7,7 @@
 #include "controls/tradiogroup.h"
 #include "support/boardpixels.h"
 #include "support/facesdraw.h"
+#include "support/screenreaderon.h"
 #include "support/tolvanelook.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
@@ -16,9 +17,6 @@
 #include <QAccessible>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest>
 
 #include <map>
@@ -97,12 +95,7 @@ private:
 void TBoardAccessibleTest::initTestCase()
 {
     Udraw::setUpApplication();
-    // As an assistive technology would: without it Qt sends no events at all.
-    QPlatformAccessibility *platform
-        = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
-    QAccessible::installUpdateHandler(hear);
+    TOLVANE_CHECK(pretendScreenReader(hear));
 }
 
 void TBoardAccessibleTest::cleanup()

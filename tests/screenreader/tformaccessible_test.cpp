@@ -4,6 +4,7 @@
 // with the outcome's words, and on the buttons only outcomes that are still true.
 #include "controls/tradiogroup.h"
 #include "support/facesdraw.h"
+#include "support/screenreaderon.h"
 #include "support/tolvanelook.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
@@ -12,9 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest>
 
 #include <functional>
@@ -81,12 +79,7 @@ private:
 void TFormAccessibleTest::initTestCase()
 {
     Udraw::setUpApplication();
-    // As an assistive technology would: without it Qt sends no events at all.
-    QPlatformAccessibility *platform
-        = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
-    QAccessible::installUpdateHandler(hear);
+    TOLVANE_CHECK(pretendScreenReader(hear));
 }
 
 void TFormAccessibleTest::init()
