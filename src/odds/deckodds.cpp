@@ -85,7 +85,7 @@ DeckOdds::DeckOdds(std::vector<int> counts, int starts)
 double DeckOdds::estimatedBytes() const
 {
     const double block = double(m_pairs) * Channels * sizeof(double);
-    // Two levels of probabilities, and one level's list of counts.
+    // Two levels of probabilities, with a level's counts to spare for what else it holds.
     return m_ranks.largestLevel() * (2 * block + sizeof(CompositionRanks::Digits));
 }
 
@@ -115,7 +115,7 @@ DeckOdds::Moves DeckOdds::moves() const
     return moves;
 }
 
-// Gathers the compositions targets[from..to) of n + 1 cards from those one card short.
+// Gathers the compositions of n + 1 cards ranked from..to-1 from those one card short.
 void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, MeetRing &meet) const
 {
     const std::vector<int> &counts = m_ranks.counts();
@@ -130,8 +130,9 @@ void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, Meet
     // Each target is summed in a block of its own, in cache, and written out once.
     std::vector<double> sum(block, 0.0);
     double *const g = sum.data();
-    for (std::size_t t = from; t < to; ++t) {
-        const CompositionRanks::Digits &k = level.targets[t];
+    // Each thread walks its own stretch of the level from its first composition.
+    CompositionRanks::Digits k = m_ranks.at(level.n + 1, double(from));
+    for (std::size_t t = from; t < to; ++t, m_ranks.advance(k)) {
         m_ranks.ranksOneShort(k, level.n + 1, source);
         for (int v = 0; v < values; ++v) {
             const int kv = k[std::size_t(v)];
@@ -158,7 +159,7 @@ void DeckOdds::dealCard(const Level &level, int threads)
 {
     std::vector<MeetRing> meets(std::size_t(threads),
                                 MeetRing(std::size_t(m_span) + 1, {0.0, 0.0}));
-    const std::size_t targets = level.targets.size();
+    const std::size_t targets = level.targets;
     std::vector<std::thread> pool;
     const std::size_t share = (targets + std::size_t(threads) - 1) / std::size_t(threads);
     for (int i = 1; i < threads; ++i) {
@@ -209,7 +210,8 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
         if (progress)
             progress(n + 1);
         // Every target's block is written whole: nothing to clear first.
-        const Level level{n, m_ranks.level(n + 1), moves, current.get(), next.get()};
+        const Level level{n, std::size_t(m_ranks.levelSize(n + 1)), moves, current.get(),
+                          next.get()};
         dealCard(level, threads);
         current.swap(next);
     }

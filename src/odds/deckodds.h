@@ -62,7 +62,7 @@ private:
     struct Level
     {
         int n;
-        std::vector<CompositionRanks::Digits> targets;
+        std::size_t targets; // compositions of n + 1
         const Moves &moves;
         const double *current;
         double *next;
