@@ -14,6 +14,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,36 @@ double secondsOf(const std::function<void()> &work)
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// Copies `bytes` from one buffer to another on each of `threads` threads, `rounds` times:
+// the bytes read and written per second, the most any pass over memory can move here.
+double copyBandwidth(std::size_t bytes, int threads, int rounds)
+{
+    const std::size_t doubles = bytes / sizeof(double);
+    std::vector<std::vector<double>> from(std::size_t(threads), std::vector<double>(doubles, 1.0));
+    std::vector<std::vector<double>> to(std::size_t(threads), std::vector<double>(doubles, 0.0));
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i) {
+        pool.emplace_back([&, i] {
+            for (int round = 0; round < rounds; ++round) {
+                const double *source = from[std::size_t(i)].data();
+                double *target = to[std::size_t(i)].data();
+                for (std::size_t j = 0; j < doubles; ++j)
+                    target[j] = source[j];
+                benchmark::DoNotOptimize(target);
+                benchmark::ClobberMemory();
+            }
+        });
+    }
+    for (std::thread &t : pool)
+        t.join();
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    return 2.0 * double(doubles * sizeof(double)) * threads * rounds / seconds.count();
+}
+
+// Far larger than the cache, as a dealt deck's levels are.
+constexpr std::size_t CopyBytes = std::size_t(512) << 20;
 
 } // namespace
 
@@ -156,6 +187,18 @@ static void FigureSetsAgainstFloor(benchmark::State &state)
 }
 BENCHMARK(FigureSetsAgainstFloor)->Arg(2'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The memory's speed: a plain copy loop on one thread and on two, bytes read and
+// written per second.
+static void MemoryCopy(benchmark::State &state)
+{
+    const int threads = int(state.range(0));
+    double bandwidth = 0;
+    for (auto _ : state)
+        bandwidth = copyBandwidth(CopyBytes, threads, 4);
+    state.counters["GB_per_s"] = bandwidth / 1e9;
+}
+BENCHMARK(MemoryCopy)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kSecond);
+
 // The exact odds for every length from 1 up to the range, at K = 6.
 static void ExactTable(benchmark::State &state)
 {
@@ -221,17 +264,44 @@ static void DealtDeck(benchmark::State &state)
 }
 BENCHMARK(DealtDeck)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
-// Targets: one deck, court cards 5, dealt exactly in under 60 s and 4 GB. The figures
-// come out as counters beside a seeded simulation's, which must hold them in its interval.
+// The bytes one exact deal moves: every level is written once, and read at least once
+// (each source in the cache when its other targets come) and at most once for every card
+// value a composition holds (none of it in the cache). A value holding c cards is held
+// by c / (c + 1) of the compositions.
+struct DealtBytes
+{
+    double least = 0, most = 0;
+};
+
+static DealtBytes dealtBytes(const DeckOdds &deck, const std::vector<int> &counts, int starts)
+{
+    const int span = std::max(int(counts.size()), starts);
+    const double block = span * (span - 1) / 2.0 * 2 * sizeof(double);
+    double held = 0;
+    for (int c : counts)
+        held += c / (c + 1.0);
+    const double written = deck.compositions() * block;
+    return {2 * written, written + held * written};
+}
+
+// Targets: one deck, court cards 5, dealt exactly in under 15 s and 2.7 GB. The figures
+// come out as counters beside a seeded simulation's, which must hold them in its interval,
+// and the time beside the floor the memory sets: the least bytes the deal moves over the
+// copy loop's bandwidth on two threads.
 static void DealtDeckExact(benchmark::State &state)
 {
     const std::vector<int> counts = RowRule::standardDeck(5);
     DeckOdds::Figures figures;
+    double seconds = 0;
     for (auto _ : state) {
         DeckOdds deck(counts, 10);
+        const auto start = std::chrono::steady_clock::now();
         deck.run();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         figures = deck.at(RowRule::CardsPerDeck);
     }
+    const DealtBytes moved = dealtBytes(DeckOdds(counts, 10), counts, 10);
+    const double bandwidth = copyBandwidth(CopyBytes, 2, 4);
     OddsSimulation simulation(RowRule::cards(5), RowRule::CardsPerDeck, RowRule::CardsPerDeck,
                               2026);
     simulation.dealFrom(1);
@@ -244,6 +314,11 @@ static void DealtDeckExact(benchmark::State &state)
     state.counters["sim_first_low"] = dealt.pFirst.low;
     state.counters["sim_first_high"] = dealt.pFirst.high;
     state.counters["peak_GB"] = double(usage.ru_maxrss) / 1e6;
+    state.counters["moved_GB_least"] = moved.least / 1e9;
+    state.counters["moved_GB_most"] = moved.most / 1e9;
+    state.counters["copy_GB_per_s"] = bandwidth / 1e9;
+    state.counters["floor_s"] = moved.least / bandwidth;
+    state.counters["over_floor"] = seconds * bandwidth / moved.least;
     const bool held = dealt.pFirst.low <= figures.pFirst && figures.pFirst <= dealt.pFirst.high;
     state.SetLabel(held ? "the seeded simulation's interval holds p_first"
                         : "p_first lies OUTSIDE the seeded simulation's interval");

@@ -106,3 +106,40 @@ void CompositionRanks::ranksOneShort(const Digits &k, int n, Ranks &ranks) const
                 + higher[std::size_t(v) + 1];
     }
 }
+
+CompositionRanks::Digits CompositionRanks::at(int n, double rank) const
+{
+    Digits digits{};
+    int left = n;
+    for (int v = int(m_counts.size()) - 1; v >= 0; --v) {
+        int k = std::min(left, m_counts[std::size_t(v)]);
+        while (k > 0 && below(v, left, k) > rank)
+            --k;
+        rank -= below(v, left, k);
+        digits[std::size_t(v)] = std::uint16_t(k);
+        left -= k;
+    }
+    return digits;
+}
+
+// The lowest digit that can take one more card from the digits below it takes it, and
+// those below start again from their first: as many cards as they hold, lowest first.
+bool CompositionRanks::advance(Digits &k) const
+{
+    const int values = int(m_counts.size());
+    int lower = k[0];
+    for (int v = 1; v < values; ++v) {
+        if (lower > 0 && k[std::size_t(v)] < m_counts[std::size_t(v)]) {
+            ++k[std::size_t(v)];
+            int left = lower - 1;
+            for (int u = 0; u < v; ++u) {
+                const int take = std::min(left, m_counts[std::size_t(u)]);
+                k[std::size_t(u)] = std::uint16_t(take);
+                left -= take;
+            }
+            return true;
+        }
+        lower += k[std::size_t(v)];
+    }
+    return false;
+}

@@ -33,6 +33,9 @@ public:
 
     // The compositions of n in rank order.
     std::vector<Digits> level(int n) const;
+    // The composition of n at `rank`, and the one after k in rank order (false past the last).
+    Digits at(int n, double rank) const;
+    bool advance(Digits &k) const;
     // For a composition k of n: at index v, the rank within n - 1 of k less one card of
     // value v + 1, wherever k holds one.
     void ranksOneShort(const Digits &k, int n, Ranks &ranks) const;

@@ -4,8 +4,13 @@
 
 #include "chances.h"
 
+#include <emmintrin.h>
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -28,6 +33,43 @@ struct PairIndex
     int operator()(int a, int b) const { return a * span - a * (a + 1) / 2 + (b - a - 1); }
 };
 
+// One level of probabilities, returned to the system as a whole.
+struct Unmap
+{
+    std::size_t bytes;
+    void operator()(double *level) const { munmap(level, bytes); }
+};
+using LevelRoom = std::unique_ptr<double[], Unmap>;
+
+// In huge pages where the system gives them: a card's sources lie all over the level,
+// and with small pages most of them would miss the page table cache.
+LevelRoom levelRoom(std::size_t doubles)
+{
+    const std::size_t bytes = std::max<std::size_t>(doubles * sizeof(double), 1);
+    void *room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED)
+        throw std::bad_alloc();
+    madvise(room, bytes, MADV_HUGEPAGE);
+    return LevelRoom(static_cast<double *>(room), Unmap{bytes});
+}
+
+// A pair's two sums side by side: to += p * from, each sum on its own, so in the order
+// the cards give them.
+void addScaled(double *to, const double *from, __m128d p)
+{
+    _mm_store_pd(to, _mm_add_pd(_mm_load_pd(to), _mm_mul_pd(p, _mm_load_pd(from))));
+}
+
+// A finished block goes to memory past the cache, as the level is far larger than the
+// cache and only the next card reads it; the room it was summed in is cleared for the next.
+void writeThrough(double *to, double *from, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; i += Channels) {
+        _mm_stream_pd(to + i, _mm_load_pd(from + i));
+        _mm_store_pd(from + i, _mm_setzero_pd());
+    }
+}
+
 } // namespace
 
 DeckOdds::DeckOdds(std::vector<int> counts, int starts)
@@ -43,7 +85,7 @@ DeckOdds::DeckOdds(std::vector<int> counts, int starts)
 double DeckOdds::estimatedBytes() const
 {
     const double block = double(m_pairs) * Channels * sizeof(double);
-    // Two levels of probabilities, and one level's list of counts.
+    // Two levels of probabilities, with a level's counts to spare for what else it holds.
     return m_ranks.largestLevel() * (2 * block + sizeof(CompositionRanks::Digits));
 }
 
@@ -53,11 +95,11 @@ DeckOdds::Moves DeckOdds::moves() const
 {
     const PairIndex pair{m_span};
     Moves moves;
-    for (int a = 1; a < m_span; ++a) {
-        for (int b = a + 1; b < m_span; ++b)
-            moves.nearer.emplace_back(std::size_t(pair(a, b)) * Channels,
-                                      std::size_t(pair(a - 1, b - 1)) * Channels);
-    }
+    // (a, b) to (a - 1, b - 1) for every b after a: neighbours onto neighbours.
+    for (int a = 1; a + 1 < m_span; ++a)
+        moves.nearer.push_back({std::size_t(pair(a, a + 1)) * Channels,
+                                std::size_t(pair(a - 1, a)) * Channels,
+                                std::size_t(m_span - 1 - a) * Channels});
     const int values = int(m_ranks.counts().size());
     moves.jumps.resize(std::size_t(values));
     for (int jump = 0; jump < values; ++jump) { // offset after the jump: value - 1
@@ -73,7 +115,7 @@ DeckOdds::Moves DeckOdds::moves() const
     return moves;
 }
 
-// Gathers the compositions targets[from..to) of n + 1 cards from those one card short.
+// Gathers the compositions of n + 1 cards ranked from..to-1 from those one card short.
 void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, MeetRing &meet) const
 {
     const std::vector<int> &counts = m_ranks.counts();
@@ -85,28 +127,31 @@ void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, Meet
     const double *const current = level.current;
     double *const next = level.next;
     CompositionRanks::Ranks source{};
-    for (std::size_t t = from; t < to; ++t) {
-        const CompositionRanks::Digits &k = level.targets[t];
-        double *g = next + t * block;
+    // Each target is summed in a block of its own, in cache, and written out once.
+    std::vector<double> sum(block, 0.0);
+    double *const g = sum.data();
+    // Each thread walks its own stretch of the level from its first composition.
+    CompositionRanks::Digits k = m_ranks.at(level.n + 1, double(from));
+    for (std::size_t t = from; t < to; ++t, m_ranks.advance(k)) {
         m_ranks.ranksOneShort(k, level.n + 1, source);
         for (int v = 0; v < values; ++v) {
             const int kv = k[std::size_t(v)];
             if (kv == 0)
                 continue;
             // This card was the kv-th of its value; before it, count - (kv - 1) were left.
-            const double p = double(counts[std::size_t(v)] - (kv - 1)) / left;
+            const __m128d p = _mm_set1_pd(double(counts[std::size_t(v)] - (kv - 1)) / left);
             const double *f = current + std::size_t(source[std::size_t(v)]) * block;
-            for (const auto &[from2, to2] : nearer) {
-                g[to2] += p * f[from2];
-                g[to2 + 1] += p * f[from2 + 1];
+            for (const Moves::Run &run : nearer) {
+                for (std::size_t i = 0; i < run.length; i += Channels)
+                    addScaled(g + run.to + i, f + run.from + i, p);
             }
-            for (const auto &[from2, to2] : jumps[std::size_t(v)]) {
-                double *onto = to2 == Moves::Meets ? meet[std::size_t(v) + 1].data() : g + to2;
-                onto[0] += p * f[from2];
-                onto[1] += p * f[from2 + 1];
-            }
+            for (const auto &[from2, to2] : jumps[std::size_t(v)])
+                addScaled(to2 == Moves::Meets ? meet[std::size_t(v) + 1].data() : g + to2,
+                          f + from2, p);
         }
+        writeThrough(next + t * block, g, block);
     }
+    _mm_sfence(); // the streamed blocks are seen by the thread that joins
 }
 
 // Card n + 1 dealt: the threads share its level, each with its own targets and meetings.
@@ -114,7 +159,7 @@ void DeckOdds::dealCard(const Level &level, int threads)
 {
     std::vector<MeetRing> meets(std::size_t(threads),
                                 MeetRing(std::size_t(m_span) + 1, {0.0, 0.0}));
-    const std::size_t targets = level.targets.size();
+    const std::size_t targets = level.targets;
     std::vector<std::thread> pool;
     const std::size_t share = (targets + std::size_t(threads) - 1) / std::size_t(threads);
     for (int i = 1; i < threads; ++i) {
@@ -149,8 +194,8 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
 
     // Two levels' room, taken once: fresh memory for every card would spend the run in
     // page faults.
-    std::vector<double> current(std::size_t(m_ranks.largestLevel()) * block, 0.0),
-        next(current.size(), 0.0);
+    LevelRoom current = levelRoom(std::size_t(m_ranks.largestLevel()) * block),
+              next = levelRoom(std::size_t(m_ranks.largestLevel()) * block);
     // Before the first card: walk s heads for position s, offset s - 1.
     for (int a = 0; a < m_starts; ++a) {
         for (int b = a + 1; b < m_starts; ++b) {
@@ -164,8 +209,9 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
     for (int n = 0; n < cards; ++n) {
         if (progress)
             progress(n + 1);
-        const Level level{n, m_ranks.level(n + 1), moves, current.data(), next.data()};
-        std::fill_n(next.begin(), level.targets.size() * block, 0.0);
+        // Every target's block is written whole: nothing to clear first.
+        const Level level{n, std::size_t(m_ranks.levelSize(n + 1)), moves, current.get(),
+                          next.get()};
         dealCard(level, threads);
         current.swap(next);
     }

@@ -44,11 +44,16 @@ public:
     Figures at(int length) const;
 
 private:
-    // Pair moves as (from, to) block offsets; a jump that meets the other walk has no target.
+    // Pair moves as block offsets: the walks ahead of the card move one nearer in runs of
+    // neighbouring pairs; a jump that meets the other walk has no target.
     struct Moves
     {
         static constexpr std::size_t Meets = ~std::size_t(0);
-        std::vector<std::pair<std::size_t, std::size_t>> nearer;
+        struct Run
+        {
+            std::size_t from, to, length;
+        };
+        std::vector<Run> nearer;
         std::vector<std::vector<std::pair<std::size_t, std::size_t>>> jumps; // by value - 1
     };
     // Pairs meeting by the jump that brings them together, for the two sums.
@@ -57,7 +62,7 @@ private:
     struct Level
     {
         int n;
-        std::vector<CompositionRanks::Digits> targets;
+        std::size_t targets; // compositions of n + 1
         const Moves &moves;
         const double *current;
         double *next;

@@ -38,3 +38,23 @@ TEST(CompositionRanks, FindsEachCompositionOneCardShort)
         EXPECT_EQ(total, ranks.total());
     }
 }
+
+// Walking a level from any rank, one composition after another, meets the compositions in
+// the order the numbering gives them, and stops after the last.
+TEST(CompositionRanks, WalksEachLevelInRankOrder)
+{
+    for (const std::vector<int> &counts :
+         {std::vector<int>{2, 0, 3, 1}, {1, 1, 1, 1, 1}, {4, 4, 4, 4, 16}, {3}}) {
+        const CompositionRanks ranks(counts);
+        for (int n = 0; n <= ranks.cards(); ++n) {
+            const std::vector<CompositionRanks::Digits> level = ranks.level(n);
+            for (std::size_t from = 0; from < level.size(); from += 1 + level.size() / 7) {
+                CompositionRanks::Digits k = ranks.at(n, double(from));
+                for (std::size_t r = from; r < level.size(); ++r) {
+                    ASSERT_EQ(k, level[r]) << "n = " << n << ", rank " << r << " from " << from;
+                    ASSERT_EQ(ranks.advance(k), r + 1 < level.size()) << "n = " << n;
+                }
+            }
+        }
+    }
+}
