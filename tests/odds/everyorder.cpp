@@ -5,6 +5,19 @@
 #include <algorithm>
 #include <set>
 
+void countEnds(Odds &odds, const std::vector<int> &ends)
+{
+    const std::set<int> distinct(ends.begin(), ends.end());
+    odds.pAll += distinct.size() == 1;
+    odds.ends += double(distinct.size());
+    odds.spread[distinct.size() - 1] += 1;
+    for (int a : ends) {
+        odds.pFirst += a == ends[0];
+        for (int b : ends)
+            odds.pTwo += a == b;
+    }
+}
+
 std::vector<Odds> everyOrderCounted(std::vector<int> deck, int starts)
 {
     const int n = int(deck.size());
@@ -21,17 +34,7 @@ std::vector<Odds> everyOrderCounted(std::vector<int> deck, int starts)
                 for (int q = s; q <= length; q += deck[std::size_t(q - 1)])
                     end[std::size_t(s - 1)] = q;
             }
-            // Whole counts, divided once at the end.
-            Odds &o = odds[std::size_t(length - 1)];
-            const std::set<int> distinct(end.begin(), end.end());
-            o.pAll += distinct.size() == 1;
-            o.ends += double(distinct.size());
-            o.spread[distinct.size() - 1] += 1;
-            for (int a : end) {
-                o.pFirst += a == end[0];
-                for (int b : end)
-                    o.pTwo += a == b;
-            }
+            countEnds(odds[std::size_t(length - 1)], end);
         }
     } while (std::next_permutation(deck.begin(), deck.end()));
     for (int length = 1; length <= n; ++length) {

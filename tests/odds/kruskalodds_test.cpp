@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "everyorder.h"
+
 #include "chain/dicechain.h"
 #include "odds/kruskalodds.h"
 #include "odds/rowrule.h"
@@ -40,15 +42,7 @@ Odds bruteForce(int sides, int length)
             end[f - 1] = landings.empty() ? 1 : landings.back();
         }
         // Whole counts, divided once at the end: no rounding piles up over the chains.
-        const std::set<int> distinct(end.begin(), end.end());
-        odds.pAll += distinct.size() == 1;
-        odds.ends += double(distinct.size());
-        odds.spread[distinct.size() - 1] += 1;
-        for (int a : end) {
-            odds.pFirst += a == end[0];
-            for (int b : end)
-                odds.pTwo += a == b;
-        }
+        countEnds(odds, end);
     }
     const double n = double(chains);
     odds.pAll /= n;
