@@ -4,15 +4,19 @@
 
 #include "chances.h"
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -53,24 +57,111 @@ LevelRoom levelRoom(std::size_t doubles)
     return LevelRoom(static_cast<double *>(room), Unmap{bytes});
 }
 
-// A pair's two sums side by side: to += p * from, each sum on its own, so in the order
-// the cards give them.
-void addScaled(double *to, const double *from, __m128d p)
-{
-    _mm_store_pd(to, _mm_add_pd(_mm_load_pd(to), _mm_mul_pd(p, _mm_load_pd(from))));
-}
-
 // A finished block goes to memory past the cache, as the level is far larger than the
 // cache and only the next card reads it; the room it was summed in is cleared for the next.
 void writeThrough(double *to, double *from, std::size_t length)
 {
+#if defined(__SSE2__)
     for (std::size_t i = 0; i < length; i += Channels) {
         _mm_stream_pd(to + i, _mm_load_pd(from + i));
         _mm_store_pd(from + i, _mm_setzero_pd());
     }
+#else
+    std::copy(from, from + length, to);
+    std::fill(from, from + length, 0.0);
+#endif
 }
 
+// The streamed blocks are seen by the thread that joins.
+void fenceStreams()
+{
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
+// A source's moves for ten offsets, the standard deck's with ten starts, worked out by
+// the compiler: every stretch of pairs has a known length, so no loop is left to count.
+// The sums are those of RunMoves below, term by term in the same order.
+struct TenOffsets
+{
+    static constexpr int Span = 10;
+    static constexpr int pair(int a, int b) { return a * Span - a * (a + 1) / 2 + (b - a - 1); }
+
+    // The walks ahead of the card: row a of pairs to the start of row a - 1.
+    template<int A>
+    static void nearer(double *__restrict g, const double *__restrict f, double p)
+    {
+        constexpr int from = pair(A, A + 1) * Channels, to = pair(A - 1, A) * Channels;
+        constexpr int length = (Span - 1 - A) * Channels;
+#pragma GCC unroll 16
+        for (int i = 0; i < length; ++i)
+            g[to + i] += p * f[from + i];
+        if constexpr (A + 2 < Span)
+            nearer<A + 1>(g, f, p);
+    }
+
+    // The walk on the card jumps to offset Jump, onto the other walk at B - 1 or not.
+    template<int Jump, int B>
+    static void jump(double *__restrict g, const double *__restrict f, double p, double *meet)
+    {
+        constexpr int other = B - 1, from = pair(0, B) * Channels;
+        double *to = other == Jump
+            ? meet
+            : g + pair(std::min(Jump, other), std::max(Jump, other)) * Channels;
+        to[0] += p * f[from];
+        to[1] += p * f[from + 1];
+        if constexpr (B + 1 < Span)
+            jump<Jump, B + 1>(g, f, p, meet);
+    }
+
+    template<int Jump>
+    static void add(double *__restrict g, const double *f, double p, double *meet)
+    {
+        nearer<1>(g, f, p);
+        jump<Jump, 1>(g, f, p, meet);
+    }
+
+    using Add = void (*)(double *, const double *, double, double *);
+    template<int... Jump>
+    static constexpr std::array<Add, Span> table(std::integer_sequence<int, Jump...>)
+    {
+        return {&add<Jump>...};
+    }
+
+    // Value index v: the walk on the card jumps v + 1 cards, to offset v.
+    void operator()(int v, double *g, const double *f, double p, double *meet) const
+    {
+        static constexpr std::array<Add, Span> adds
+            = table(std::make_integer_sequence<int, Span>{});
+        adds[std::size_t(v)](g, f, p, meet);
+    }
+};
+
+// A pair's two sums side by side, one register where the processor has them.
+using PairSums = double __attribute__((vector_size(Channels * sizeof(double))));
+
 } // namespace
+
+// Any offsets: the moves as runs of pairs and jumps, read from the table.
+struct DeckOdds::RunMoves
+{
+    const Moves &moves;
+    void operator()(int v, double *g, const double *f, double p, double *meet) const
+    {
+        const PairSums scale = {p, p};
+        for (const Moves::Run &run : moves.nearer) {
+            auto *to = reinterpret_cast<PairSums *>(g + run.to);
+            const auto *from = reinterpret_cast<const PairSums *>(f + run.from);
+            for (std::size_t i = 0, pairs = run.length / Channels; i < pairs; ++i)
+                to[i] += scale * from[i];
+        }
+        for (const auto &[from, to] : moves.jumps[std::size_t(v)]) {
+            auto *target = reinterpret_cast<PairSums *>(to == Moves::Meets ? meet : g + to);
+            *target += scale * *reinterpret_cast<const PairSums *>(f + from);
+        }
+    }
+};
 
 DeckOdds::DeckOdds(std::vector<int> counts, int starts)
     : m_ranks(withoutEmptyTop(std::move(counts)))
@@ -116,14 +207,14 @@ DeckOdds::Moves DeckOdds::moves() const
 }
 
 // Gathers the compositions of n + 1 cards ranked from..to-1 from those one card short.
-void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, MeetRing &meet) const
+template<class Mover>
+void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, MeetRing &meet,
+                      const Mover &mover) const
 {
     const std::vector<int> &counts = m_ranks.counts();
     const int values = int(counts.size());
     const auto block = std::size_t(m_pairs) * Channels;
     const double left = double(m_ranks.cards() - level.n);
-    const auto &nearer = level.moves.nearer;
-    const auto &jumps = level.moves.jumps;
     const double *const current = level.current;
     double *const next = level.next;
     CompositionRanks::Ranks source{};
@@ -139,23 +230,18 @@ void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, Meet
             if (kv == 0)
                 continue;
             // This card was the kv-th of its value; before it, count - (kv - 1) were left.
-            const __m128d p = _mm_set1_pd(double(counts[std::size_t(v)] - (kv - 1)) / left);
-            const double *f = current + std::size_t(source[std::size_t(v)]) * block;
-            for (const Moves::Run &run : nearer) {
-                for (std::size_t i = 0; i < run.length; i += Channels)
-                    addScaled(g + run.to + i, f + run.from + i, p);
-            }
-            for (const auto &[from2, to2] : jumps[std::size_t(v)])
-                addScaled(to2 == Moves::Meets ? meet[std::size_t(v) + 1].data() : g + to2,
-                          f + from2, p);
+            const double p = double(counts[std::size_t(v)] - (kv - 1)) / left;
+            mover(v, g, current + std::size_t(source[std::size_t(v)]) * block, p,
+                  meet[std::size_t(v) + 1].data());
         }
         writeThrough(next + t * block, g, block);
     }
-    _mm_sfence(); // the streamed blocks are seen by the thread that joins
+    fenceStreams();
 }
 
 // Card n + 1 dealt: the threads share its level, each with its own targets and meetings.
-void DeckOdds::dealCard(const Level &level, int threads)
+template<class Mover>
+void DeckOdds::dealCard(const Level &level, int threads, const Mover &mover)
 {
     std::vector<MeetRing> meets(std::size_t(threads),
                                 MeetRing(std::size_t(m_span) + 1, {0.0, 0.0}));
@@ -165,10 +251,10 @@ void DeckOdds::dealCard(const Level &level, int threads)
     for (int i = 1; i < threads; ++i) {
         const std::size_t from = std::min(targets, share * std::size_t(i));
         const std::size_t to = std::min(targets, from + share);
-        pool.emplace_back(&DeckOdds::gather, this, std::cref(level), from, to,
-                          std::ref(meets[std::size_t(i)]));
+        pool.emplace_back(&DeckOdds::gather<Mover>, this, std::cref(level), from, to,
+                          std::ref(meets[std::size_t(i)]), std::cref(mover));
     }
-    gather(level, 0, std::min(targets, share), meets[0]);
+    gather(level, 0, std::min(targets, share), meets[0], mover);
     for (std::thread &t : pool)
         t.join();
     // A jump by v from this card lands on position + v.
@@ -212,7 +298,10 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
         // Every target's block is written whole: nothing to clear first.
         const Level level{n, std::size_t(m_ranks.levelSize(n + 1)), moves, current.get(),
                           next.get()};
-        dealCard(level, threads);
+        if (m_span == TenOffsets::Span)
+            dealCard(level, threads, TenOffsets{});
+        else
+            dealCard(level, threads, RunMoves{moves});
         current.swap(next);
     }
 }

@@ -68,9 +68,14 @@ private:
         double *next;
     };
 
+    struct RunMoves;
     Moves moves() const;
-    void gather(const Level &level, std::size_t from, std::size_t to, MeetRing &meet) const;
-    void dealCard(const Level &level, int threads);
+    // `Mover` adds one source block, times its chance, into a target's block.
+    template<class Mover>
+    void gather(const Level &level, std::size_t from, std::size_t to, MeetRing &meet,
+                const Mover &mover) const;
+    template<class Mover>
+    void dealCard(const Level &level, int threads, const Mover &mover);
 
     CompositionRanks m_ranks;
     int m_starts;

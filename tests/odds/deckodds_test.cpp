@@ -32,9 +32,10 @@ TEST(DeckOdds, AgreesWithEveryOrderCountedOut)
         int starts;
     };
     const Case cases[] = {
-        {{1, 1, 2, 2, 3, 3, 4, 5}, 3},       {{1, 1, 1, 2, 2, 5, 5, 5, 10}, 4},
-        {{2, 2, 2, 3, 3, 4, 4, 6, 6, 1}, 4}, {{1, 1, 2, 2, 2, 2, 3, 3, 3, 3}, 3},
-        {{4, 4, 1, 7, 7, 2, 2, 2}, 4}, // a value missing between the others
+        {{1, 1, 2, 2, 3, 3, 4, 5}, 3},        {{1, 1, 1, 2, 2, 5, 5, 5, 10}, 4},
+        {{2, 2, 2, 3, 3, 4, 4, 6, 6, 1}, 4},  {{1, 1, 2, 2, 2, 2, 3, 3, 3, 3}, 3},
+        {{4, 4, 1, 7, 7, 2, 2, 2}, 4},        // a value missing between the others
+        {{1, 1, 1, 2, 2, 3, 3, 4, 5, 6}, 10}, // ten starts: the standard deck's offsets
     };
     for (const Case &c : cases) {
         DeckOdds exact(countsOf(c.deck), c.starts);
