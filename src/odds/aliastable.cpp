@@ -2,18 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aliastable.h"
 
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
 AliasTable::AliasTable(const std::vector<double> &weights)
-    : m_keep(weights.size(), 1.0)
+    : m_columns(weights.size())
     , m_alias(weights.size(), 0)
 {
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     if (weights.empty() || !(total > 0))
         throw std::invalid_argument("no value has any weight");
     const double m = double(weights.size());
-    std::vector<double> scaled;
+    std::vector<double> scaled, keep(weights.size(), 1.0);
     std::vector<int> small, large;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         scaled.push_back(weights[i] * m / total);
@@ -23,7 +25,7 @@ AliasTable::AliasTable(const std::vector<double> &weights)
     while (!small.empty() && !large.empty()) {
         const int s = small.back(), l = large.back();
         small.pop_back();
-        m_keep[std::size_t(s)] = scaled[std::size_t(s)];
+        keep[std::size_t(s)] = scaled[std::size_t(s)];
         m_alias[std::size_t(s)] = l;
         scaled[std::size_t(l)] -= 1 - scaled[std::size_t(s)];
         if (scaled[std::size_t(l)] < 1) {
@@ -31,9 +33,15 @@ AliasTable::AliasTable(const std::vector<double> &weights)
             small.push_back(l);
         }
     }
-    // What rounding leaves over keeps its own value whole.
-    for (int i : small)
-        m_keep[std::size_t(i)] = 1.0;
-    for (int i : large)
-        m_keep[std::size_t(i)] = 1.0;
+    // What rounding leaves over keeps its own value whole: its alias is itself.
+    for (const std::vector<int> *whole : {&small, &large}) {
+        for (int i : *whole) {
+            keep[std::size_t(i)] = 1.0;
+            m_alias[std::size_t(i)] = i;
+        }
+    }
+    for (double share : keep) {
+        m_keep.push_back(share >= 1 ? std::numeric_limits<std::uint64_t>::max()
+                                    : std::uint64_t(std::ldexp(share, 64)));
+    }
 }

@@ -43,9 +43,6 @@ public:
         return std::uint32_t(product >> 32);
     }
 
-    // A uniform double in [0, 1).
-    double unit() { return double(operator()() >> 11) * 0x1.0p-53; }
-
 private:
     static constexpr std::uint64_t Golden = 0x9e3779b97f4a7c15u;
 

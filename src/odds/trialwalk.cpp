@@ -28,7 +28,7 @@ int TrialWalk::valueAt(int position, TrialRandom &random)
         int *row = m_row.empty() ? nullptr : m_row.data();
         const std::uint32_t sides = std::uint32_t(m_rule.sides());
         for (; dealt < std::size_t(position); ++dealt) {
-            value = sides > 0 ? int(local.below(sides)) + 1 : m_values.draw(local.unit());
+            value = sides > 0 ? int(local.below(sides)) + 1 : m_values.draw(local());
             if (row)
                 row[dealt] = value;
         }
@@ -72,9 +72,11 @@ void TrialWalk::readOneLength(TrialRandom &random)
     if (n > 0)
         valueAt(n, random);
     const int *row = m_deck.empty() ? m_row.data() : m_deck.data();
+    int *end = m_end.data();
+    // Past the row every end reads 0: a walk jumping there ends where it jumped from.
     for (int p = n; p >= 1; --p) {
-        const int next = p + row[std::size_t(p - 1)];
-        m_end[std::size_t(p)] = next > n ? p : m_end[std::size_t(next)];
+        const int further = end[p + row[std::size_t(p - 1)]];
+        end[p] = further > 0 ? further : p;
     }
     State state{0, 0, 0};
     for (int s = 1; s <= m_starts; ++s) {

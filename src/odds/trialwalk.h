@@ -28,7 +28,9 @@ public:
         , m_changes((simulation.lengths() + 1) * m_figures, 0)
         , m_onePass(onePass(simulation))
         , m_row(m_onePass && m_deck.empty() ? std::size_t(m_lastPosition) : 0)
-        , m_end(m_onePass ? std::size_t(std::max(m_lastPosition, m_starts)) + 1 : 0, 0)
+        , m_end(m_onePass ? std::size_t(std::max(m_lastPosition + RowRule::MaxValue, m_starts)) + 1
+                          : 0,
+                0)
         , m_together(m_end.size(), 0)
     { }
 

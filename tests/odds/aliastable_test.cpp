@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
 
-// Evenly spaced draws over [0, 1) must meet every value as often as its weight says, to
+// Evenly spaced draws over all 64-bit words must meet every value as often as its weight says, to
 // within the spacing, and never one that weighs nothing.
 TEST(AliasTable, DrawsEachValueByItsWeight)
 {
@@ -28,7 +30,7 @@ TEST(AliasTable, DrawsEachValueByItsWeight)
         const AliasTable table(weights);
         std::vector<int> met(weights.size(), 0);
         for (int i = 0; i < Draws; ++i) {
-            const int value = table.draw((i + 0.5) / Draws);
+            const int value = table.draw(std::uint64_t(std::ldexp((i + 0.5) / Draws, 64)));
             ASSERT_GE(value, 1);
             ASSERT_LE(value, int(weights.size()));
             ++met[std::size_t(value - 1)];
