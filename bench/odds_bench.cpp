@@ -37,14 +37,14 @@ void table(benchmark::State &state, const RowRule &rule, int first, int last, bo
     }
 }
 
-// The floor a simulation of one deck is measured against: nothing but the shuffles and
-// the ends of every start, counting how often the others end where start 1 does. Each
-// thread shuffles its own deck with its own stream of the same generator the engine uses.
-double floorShuffles(const RowRule &rule, std::int64_t shuffles, std::uint32_t seed, int threads)
+// The floor a simulation is measured against: nothing but the shuffles of a deck of these
+// cards and the ends of every start, counting how often the others end where start 1
+// does. Each thread shuffles its own deck with its own stream of the generator the
+// engine uses.
+double floorShuffles(const std::vector<int> &cards, int starts, std::int64_t shuffles,
+                     std::uint32_t seed, int threads)
 {
-    const std::vector<int> cards = RowRule::standardDeckCards(rule.court(), 1);
     const int n = int(cards.size());
-    const int starts = rule.starts();
     std::vector<std::int64_t> together(std::size_t(threads), 0);
     const auto shuffleSome = [&](int thread) {
         TrialRandom random(seed, std::uint64_t(thread));
@@ -125,7 +125,10 @@ static void DealtDeckAgainstFloor(benchmark::State &state)
     const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
     double floorTime = 0, engineTime = 0, floorFirst = 0, engineFirst = 0;
     for (auto _ : state) {
-        floorTime = secondsOf([&] { floorFirst = floorShuffles(rule, shuffles, seed, threads); });
+        floorTime = secondsOf([&] {
+            floorFirst = floorShuffles(RowRule::standardDeckCards(rule.court()), rule.starts(),
+                                       shuffles, seed, threads);
+        });
         engineTime = secondsOf([&] {
             OddsSimulation simulation(rule, RowRule::CardsPerDeck, RowRule::CardsPerDeck, seed,
                                       true);
@@ -144,8 +147,9 @@ static void DealtDeckAgainstFloor(benchmark::State &state)
 }
 BENCHMARK(DealtDeckAgainstFloor)->Arg(10'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The rest of the figure set against the same floor, every figure with the spread: each
-// counter is a trial's time over one shuffle of the floor's.
+// The rest of the figure set against the floor, every figure with the spread: each
+// counter is the engine's time over the floor's on a deck as long as the case's row, its
+// own deck where it deals one, else standard decks cut to that length.
 static void FigureSetsAgainstFloor(benchmark::State &state)
 {
     struct Case
@@ -172,8 +176,14 @@ static void FigureSetsAgainstFloor(benchmark::State &state)
     const std::int64_t trials = state.range(0);
     const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
     for (auto _ : state) {
-        const double floorTime = secondsOf([&] { floorShuffles(cards, trials, 1, threads); });
         for (const Case &c : cases) {
+            std::vector<int> floorDeck = c.deck;
+            if (floorDeck.empty()) {
+                floorDeck = RowRule::standardDeckCards(5, c.last / RowRule::CardsPerDeck + 1);
+                floorDeck.resize(std::size_t(c.last));
+            }
+            const double floorTime
+                = secondsOf([&] { floorShuffles(floorDeck, c.rule.starts(), trials, 1, threads); });
             const double time = secondsOf([&] {
                 OddsSimulation simulation(c.rule, c.first, c.last, 1, true);
                 if (!c.deck.empty())

@@ -109,10 +109,13 @@ void TrialWalk::change(int position, State before, State after)
     c[F::Spread + std::size_t(after.ends - 1)] += 1;
 }
 
-// What the lengths up to the first see is written once, when a longer one sees more.
+// What the lengths up to the first see is written once, when a longer one sees more; a
+// landing that merges nothing and starts no walk changes no figure.
 void TrialWalk::record(int q, State before, State after, bool &written)
 {
-    if (q <= m_firstPosition)
+    if (q <= m_firstPosition
+        || (before.ends == after.ends && before.pairs == after.pairs
+            && before.first == after.first))
         return;
     if (!written)
         change(0, {0, 0, 0}, before);

@@ -57,11 +57,11 @@ private:
         int ends, pairs, first;
     };
 
-    void record(int q, State before, State after, bool &written);
+    inline void record(int q, State before, State after, bool &written);
     static bool onePass(const OddsSimulation &simulation);
     void readOneLength(TrialRandom &random);
     int valueAt(int position, TrialRandom &random);
-    void change(int position, State before, State after);
+    inline void change(int position, State before, State after);
     void putBack();
 
     const OddsSimulation &m_simulation;
