@@ -195,7 +195,7 @@ static void FigureSetsAgainstFloor(benchmark::State &state)
         }
     }
 }
-BENCHMARK(FigureSetsAgainstFloor)->Arg(2'000'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FigureSetsAgainstFloor)->Arg(5'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The memory's speed: a plain copy loop on one thread and on two, bytes read and
 // written per second.
