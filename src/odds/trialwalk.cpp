@@ -5,22 +5,25 @@
 #include <algorithm>
 #include <utility>
 
-// A deck is shuffled front first, Fisher-Yates, only as far as the walks reach. Values
-// drawn one by one come position by position too, those no walk lands on as well, so
-// that a row is the same however far and however it is read.
+// A deck is shuffled front first, Fisher-Yates, only as far as the walks reach, a few
+// cards ahead at a time. Values drawn one by one come position by position too, those no
+// walk lands on as well, so that a row is the same however far and however it is read.
 int TrialWalk::valueAt(int position, TrialRandom &random)
 {
     TrialRandom local = random; // kept in registers through the loops
     int value = 0;
     if (!m_deck.empty()) {
+        constexpr int ShuffledAhead = 8;
         const std::uint32_t n = std::uint32_t(m_deck.size());
+        const std::uint32_t to
+            = std::uint32_t(std::max(position, std::min(position + ShuffledAhead, m_lastPosition)));
         int *deck = m_deck.data();
-        for (std::uint32_t i = std::uint32_t(m_dealt); i < std::uint32_t(position); ++i) {
+        for (std::uint32_t i = std::uint32_t(m_dealt); i < to; ++i) {
             const std::uint32_t j = i + local.below(n - i);
             std::swap(deck[i], deck[j]);
             m_swaps[i] = j;
         }
-        m_dealt = std::max(m_dealt, std::size_t(position));
+        m_dealt = std::max(m_dealt, std::size_t(to));
         value = m_deck[std::size_t(position - 1)];
     } else {
         // Kept out of memory through the loop too: the count drawn and where to keep them.
@@ -156,7 +159,9 @@ void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
         const bool withFirst = a.first || q == 1;
         if (withFirst)
             after.first = walks;
-        Arrival &there = m_arrivals[std::size_t(q + valueAt(q, random)) % Ahead];
+        const int value = std::size_t(q) <= m_dealt && !m_deck.empty() ? m_deck[std::size_t(q - 1)]
+                                                                       : valueAt(q, random);
+        Arrival &there = m_arrivals[std::size_t(q + value) % Ahead];
         there.walks += walks;
         there.groups += 1;
         there.squares += walks * walks;
