@@ -5,6 +5,22 @@
 #include <algorithm>
 #include <utility>
 
+// Values drawn up to `position`, kept where a row is kept: the last of them.
+template<class Draw>
+int TrialWalk::drawUpTo(int position, Draw draw)
+{
+    std::size_t dealt = m_dealt; // kept out of memory through the loop, as is the row
+    int *row = m_row.empty() ? nullptr : m_row.data();
+    int value = 0;
+    for (; dealt < std::size_t(position); ++dealt) {
+        value = draw();
+        if (row)
+            row[dealt] = value;
+    }
+    m_dealt = dealt;
+    return value;
+}
+
 // A deck is shuffled front first, Fisher-Yates, only as far as the walks reach, a few
 // cards ahead at a time. Values drawn one by one come position by position too, those no
 // walk lands on as well, so that a row is the same however far and however it is read.
@@ -27,15 +43,12 @@ int TrialWalk::valueAt(int position, TrialRandom &random)
         value = m_deck[std::size_t(position - 1)];
     } else {
         // Kept out of memory through the loop too: the count drawn and where to keep them.
-        std::size_t dealt = m_dealt;
-        int *row = m_row.empty() ? nullptr : m_row.data();
+        // One loop for each kind of draw, so that neither carries the other's registers.
         const std::uint32_t sides = std::uint32_t(m_rule.sides());
-        for (; dealt < std::size_t(position); ++dealt) {
-            value = sides > 0 ? int(local.below(sides)) + 1 : m_values.draw(local());
-            if (row)
-                row[dealt] = value;
-        }
-        m_dealt = dealt;
+        if (sides > 0)
+            value = drawUpTo(position, [&local, sides] { return int(local.below(sides)) + 1; });
+        else
+            value = drawUpTo(position, [&local, this] { return m_values.draw(local()); });
     }
     random = local;
     return value;

@@ -61,6 +61,8 @@ private:
     static bool onePass(const OddsSimulation &simulation);
     void readOneLength(TrialRandom &random);
     int valueAt(int position, TrialRandom &random);
+    template<class Draw>
+    int drawUpTo(int position, Draw draw);
     inline void change(int position, State before, State after);
     void putBack();
 
