@@ -5,20 +5,17 @@
 #include <algorithm>
 #include <utility>
 
-// Values drawn up to `position`, kept where a row is kept: the last of them.
+// Values drawn up to `to`, each kept in the row: kept out of memory through the loop, the
+// count drawn and where to keep them.
 template<class Draw>
-int TrialWalk::drawUpTo(int position, Draw draw)
+void TrialWalk::drawUpTo(std::size_t to, Draw draw)
 {
-    std::size_t dealt = m_dealt; // kept out of memory through the loop, as is the row
-    int *row = m_row.empty() ? nullptr : m_row.data();
-    int value = 0;
-    for (; dealt < std::size_t(position); ++dealt) {
-        value = draw();
-        if (row)
-            row[dealt] = value;
-    }
+    std::size_t dealt = m_dealt;
+    int *row = m_row.data();
+    const std::size_t mask = m_rowMask;
+    for (; dealt < to; ++dealt)
+        row[dealt & mask] = draw();
     m_dealt = dealt;
-    return value;
 }
 
 // A deck is shuffled front first, Fisher-Yates, only as far as the walks reach, a few
@@ -26,32 +23,29 @@ int TrialWalk::drawUpTo(int position, Draw draw)
 // walk lands on as well, so that a row is the same however far and however it is read.
 int TrialWalk::valueAt(int position, TrialRandom &random)
 {
+    constexpr int DealtAhead = 8;
     TrialRandom local = random; // kept in registers through the loops
-    int value = 0;
+    const std::size_t to
+        = std::size_t(std::max(position, std::min(position + DealtAhead, m_lastPosition)));
     if (!m_deck.empty()) {
-        constexpr int ShuffledAhead = 8;
         const std::uint32_t n = std::uint32_t(m_deck.size());
-        const std::uint32_t to
-            = std::uint32_t(std::max(position, std::min(position + ShuffledAhead, m_lastPosition)));
         int *deck = m_deck.data();
         for (std::uint32_t i = std::uint32_t(m_dealt); i < to; ++i) {
             const std::uint32_t j = i + local.below(n - i);
             std::swap(deck[i], deck[j]);
             m_swaps[i] = j;
         }
-        m_dealt = std::max(m_dealt, std::size_t(to));
-        value = m_deck[std::size_t(position - 1)];
+        m_dealt = std::max(m_dealt, to);
     } else {
-        // Kept out of memory through the loop too: the count drawn and where to keep them.
         // One loop for each kind of draw, so that neither carries the other's registers.
         const std::uint32_t sides = std::uint32_t(m_rule.sides());
         if (sides > 0)
-            value = drawUpTo(position, [&local, sides] { return int(local.below(sides)) + 1; });
+            drawUpTo(to, [&local, sides] { return int(local.below(sides)) + 1; });
         else
-            value = drawUpTo(position, [&local, this] { return m_values.draw(local()); });
+            drawUpTo(to, [&local, this] { return m_values.draw(local()); });
     }
     random = local;
-    return value;
+    return dealtValue(position);
 }
 
 // Every trial deals from the same deck, whatever the thread ran before.
@@ -172,8 +166,7 @@ void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
         const bool withFirst = a.first || q == 1;
         if (withFirst)
             after.first = walks;
-        const int value = std::size_t(q) <= m_dealt && !m_deck.empty() ? m_deck[std::size_t(q - 1)]
-                                                                       : valueAt(q, random);
+        const int value = std::size_t(q) <= m_dealt ? dealtValue(q) : valueAt(q, random);
         Arrival &there = m_arrivals[std::size_t(q + value) % Ahead];
         there.walks += walks;
         there.groups += 1;

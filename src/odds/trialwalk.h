@@ -27,7 +27,10 @@ public:
         , m_swaps(m_deck.size())
         , m_changes((simulation.lengths() + 1) * m_figures, 0)
         , m_onePass(onePass(simulation))
-        , m_row(m_onePass && m_deck.empty() ? std::size_t(m_lastPosition) : 0)
+        , m_row(!m_deck.empty() ? 0
+                    : m_onePass ? std::size_t(m_lastPosition)
+                                : Ahead)
+        , m_rowMask(m_onePass ? ~std::size_t(0) : Ahead - 1)
         , m_end(m_onePass ? std::size_t(std::max(m_lastPosition + RowRule::MaxValue, m_starts)) + 1
                           : 0,
                 0)
@@ -61,8 +64,14 @@ private:
     static bool onePass(const OddsSimulation &simulation);
     void readOneLength(TrialRandom &random);
     int valueAt(int position, TrialRandom &random);
+    // A value already dealt or drawn; those drawn are kept for Ahead positions back.
+    int dealtValue(int position) const
+    {
+        const std::size_t at = std::size_t(position - 1);
+        return m_deck.empty() ? m_row[at & m_rowMask] : m_deck[at];
+    }
     template<class Draw>
-    int drawUpTo(int position, Draw draw);
+    void drawUpTo(std::size_t to, Draw draw);
     inline void change(int position, State before, State after);
     void putBack();
 
@@ -79,7 +88,8 @@ private:
     std::array<Arrival, Ahead> m_arrivals{}; // by position modulo Ahead
     std::vector<std::int64_t> m_changes;     // by length - firstLength, the last for none
     const bool m_onePass;
-    std::vector<int> m_row;      // readOneLength's values drawn one by one
+    std::vector<int> m_row;      // values drawn one by one: readOneLength's row, else a ring
+    const std::size_t m_rowMask; // a position's place in m_row
     std::vector<int> m_end;      // readOneLength's: where a walk from each position ends
     std::vector<int> m_together; // readOneLength's: walks ending on each position
 };
