@@ -14,6 +14,8 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,6 +84,21 @@ double secondsOf(const std::function<void()> &work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The floor and the engine take turns, and each keeps its fastest of three runs: the one
+// least disturbed by whatever else the machine is doing.
+constexpr int Rounds = 3;
+
+std::pair<double, double> fastestInTurns(const std::function<void()> &floor,
+                                         const std::function<void()> &engine)
+{
+    double floorTime = 1e300, engineTime = 1e300;
+    for (int round = 0; round < Rounds; ++round) {
+        floorTime = std::min(floorTime, secondsOf(floor));
+        engineTime = std::min(engineTime, secondsOf(engine));
+    }
+    return {floorTime, engineTime};
+}
+
 // Copies `bytes` from one buffer to another on each of `threads` threads, `rounds` times:
 // the bytes read and written per second, the most any pass over memory can move here.
 double copyBandwidth(std::size_t bytes, int threads, int rounds)
@@ -125,17 +142,18 @@ static void DealtDeckAgainstFloor(benchmark::State &state)
     const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
     double floorTime = 0, engineTime = 0, floorFirst = 0, engineFirst = 0;
     for (auto _ : state) {
-        floorTime = secondsOf([&] {
-            floorFirst = floorShuffles(RowRule::standardDeckCards(rule.court()), rule.starts(),
-                                       shuffles, seed, threads);
-        });
-        engineTime = secondsOf([&] {
-            OddsSimulation simulation(rule, RowRule::CardsPerDeck, RowRule::CardsPerDeck, seed,
-                                      true);
-            simulation.dealFrom(1);
-            simulation.run(shuffles);
-            engineFirst = simulation.at(RowRule::CardsPerDeck).pFirst.value;
-        });
+        std::tie(floorTime, engineTime) = fastestInTurns(
+            [&] {
+                floorFirst = floorShuffles(RowRule::standardDeckCards(rule.court()), rule.starts(),
+                                           shuffles, seed, threads);
+            },
+            [&] {
+                OddsSimulation simulation(rule, RowRule::CardsPerDeck, RowRule::CardsPerDeck, seed,
+                                          true);
+                simulation.dealFrom(1);
+                simulation.run(shuffles);
+                engineFirst = simulation.at(RowRule::CardsPerDeck).pFirst.value;
+            });
     }
     state.counters["threads"] = threads;
     state.counters["floor_per_s"] = double(shuffles) / floorTime;
@@ -145,7 +163,7 @@ static void DealtDeckAgainstFloor(benchmark::State &state)
     state.counters["engine_p_first"] = engineFirst;
     state.SetLabel("ratio: the engine's time over the floor's");
 }
-BENCHMARK(DealtDeckAgainstFloor)->Arg(10'000'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(DealtDeckAgainstFloor)->Arg(5'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The rest of the figure set against the floor, every figure with the spread: each
 // counter is the engine's time over the floor's on a deck as long as the case's row, its
@@ -182,20 +200,20 @@ static void FigureSetsAgainstFloor(benchmark::State &state)
                 floorDeck = RowRule::standardDeckCards(5, c.last / RowRule::CardsPerDeck + 1);
                 floorDeck.resize(std::size_t(c.last));
             }
-            const double floorTime
-                = secondsOf([&] { floorShuffles(floorDeck, c.rule.starts(), trials, 1, threads); });
-            const double time = secondsOf([&] {
-                OddsSimulation simulation(c.rule, c.first, c.last, 1, true);
-                if (!c.deck.empty())
-                    simulation.dealFromCards(c.deck);
-                simulation.run(trials);
-                benchmark::DoNotOptimize(simulation.at(c.last).pFirst.value);
-            });
+            const auto [floorTime, time] = fastestInTurns(
+                [&] { floorShuffles(floorDeck, c.rule.starts(), trials, 1, threads); },
+                [&] {
+                    OddsSimulation simulation(c.rule, c.first, c.last, 1, true);
+                    if (!c.deck.empty())
+                        simulation.dealFromCards(c.deck);
+                    simulation.run(trials);
+                    benchmark::DoNotOptimize(simulation.at(c.last).pFirst.value);
+                });
             state.counters[c.name] = time / floorTime;
         }
     }
 }
-BENCHMARK(FigureSetsAgainstFloor)->Arg(5'000'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FigureSetsAgainstFloor)->Arg(2'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The memory's speed: a plain copy loop on one thread and on two, bytes read and
 // written per second.
