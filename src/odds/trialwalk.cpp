@@ -3,6 +3,7 @@
 #include "trialwalk.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 // Values drawn up to `to`, each kept in the row: kept out of memory through the loop, the
@@ -146,12 +147,12 @@ void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
     bool written = false;
     int standing = 0; // groups standing on the row
     int waiting = m_starts;
-    for (int q = 1; q <= m_lastPosition; ++q) {
-        Arrival &here = m_arrivals[std::size_t(q) % Ahead];
+    std::uint32_t arriving = 0; // the positions ahead that groups will land on, by ring slot
+    for (int q = 1; q <= m_lastPosition; q = nextStand(q, arriving)) {
+        const std::uint32_t slot = std::uint32_t(q) % Ahead;
+        const Arrival a = std::exchange(m_arrivals[slot], Arrival{});
+        arriving &= ~(1u << slot);
         const bool starting = q <= m_starts;
-        if (!starting && here.groups == 0)
-            continue;
-        const Arrival a = std::exchange(here, Arrival{});
         State after = state;
         int walks = a.walks;
         after.pairs -= a.squares;
@@ -167,7 +168,9 @@ void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
         if (withFirst)
             after.first = walks;
         const int value = std::size_t(q) <= m_dealt ? dealtValue(q) : valueAt(q, random);
-        Arrival &there = m_arrivals[std::size_t(q + value) % Ahead];
+        const std::uint32_t landing = std::uint32_t(q + value) % Ahead;
+        arriving |= 1u << landing;
+        Arrival &there = m_arrivals[landing];
         there.walks += walks;
         there.groups += 1;
         there.squares += walks * walks;
@@ -179,8 +182,18 @@ void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
     }
     if (!written)
         change(0, {0, 0, 0}, state);
-    m_arrivals.fill(Arrival{});
+    for (; arriving != 0; arriving &= arriving - 1)
+        m_arrivals[std::size_t(std::countr_zero(arriving))] = Arrival{};
     putBack();
+}
+
+// The next position a walk stands on: each while walks are still to start, then the
+// nearest that a group lands on. One always does, as every group stands or jumps ahead.
+int TrialWalk::nextStand(int q, std::uint32_t arriving) const
+{
+    if (q < m_starts)
+        return q + 1;
+    return q + 1 + std::countr_zero(std::rotr(arriving, (q + 1) % int(Ahead)));
 }
 
 void TrialWalk::addTo(std::vector<std::int64_t> &sums) const

@@ -50,7 +50,7 @@ private:
         bool first = false;
     };
     // Positions ahead kept count of: more than any jump.
-    static constexpr std::size_t Ahead = 32;
+    static constexpr std::size_t Ahead = 32; // the bits of a word, one for each slot
     static_assert(Ahead > std::size_t(RowRule::MaxValue));
 
     // A trial's figures at one length: how many ends, the walks ending together in
@@ -64,6 +64,7 @@ private:
     static bool onePass(const OddsSimulation &simulation);
     void readOneLength(TrialRandom &random);
     int valueAt(int position, TrialRandom &random);
+    int nextStand(int q, std::uint32_t arriving) const;
     // A value already dealt or drawn; those drawn are kept for Ahead positions back.
     int dealtValue(int position) const
     {
