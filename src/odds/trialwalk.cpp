@@ -31,11 +31,16 @@ int TrialWalk::valueAt(int position, TrialRandom &random)
     if (!m_deck.empty()) {
         const std::uint32_t n = std::uint32_t(m_deck.size());
         int *deck = m_deck.data();
-        for (std::uint32_t i = std::uint32_t(m_dealt); i < to; ++i) {
+        // Past half the deck putBack copies it whole, so the swaps there are not kept.
+        const std::uint32_t kept = std::min(std::uint32_t(to), n / 2);
+        std::uint32_t i = std::uint32_t(m_dealt);
+        for (; i < kept; ++i) {
             const std::uint32_t j = i + local.below(n - i);
             std::swap(deck[i], deck[j]);
             m_swaps[i] = j;
         }
+        for (; i < to; ++i)
+            std::swap(deck[i], deck[i + local.below(n - i)]);
         m_dealt = std::max(m_dealt, to);
     } else {
         // One loop for each kind of draw, so that neither carries the other's registers.
