@@ -296,8 +296,7 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
         if (progress)
             progress(n + 1);
         // Every target's block is written whole: nothing to clear first.
-        const Level level{n, std::size_t(m_ranks.levelSize(n + 1)), moves, current.get(),
-                          next.get()};
+        const Level level{n, std::size_t(m_ranks.levelSize(n + 1)), current.get(), next.get()};
         if (m_span == TenOffsets::Span)
             dealCard(level, threads, TenOffsets{});
         else

@@ -63,7 +63,6 @@ private:
     {
         int n;
         std::size_t targets; // compositions of n + 1
-        const Moves &moves;
         const double *current;
         double *next;
     };
