@@ -34,7 +34,10 @@ std::vector<int> withoutEmptyTop(std::vector<int> counts)
 struct PairIndex
 {
     int span;
-    int operator()(int a, int b) const { return a * span - a * (a + 1) / 2 + (b - a - 1); }
+    constexpr int operator()(int a, int b) const
+    {
+        return a * span - a * (a + 1) / 2 + (b - a - 1);
+    }
 };
 
 // One level of probabilities, returned to the system as a whole.
@@ -86,7 +89,7 @@ void fenceStreams()
 struct TenOffsets
 {
     static constexpr int Span = 10;
-    static constexpr int pair(int a, int b) { return a * Span - a * (a + 1) / 2 + (b - a - 1); }
+    static constexpr PairIndex pair{Span};
 
     // The walks ahead of the card: row a of pairs to the start of row a - 1.
     template<int A>

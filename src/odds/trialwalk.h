@@ -84,8 +84,8 @@ private:
     const int m_firstPosition;
     const int m_lastPosition;
     std::vector<int> m_deck;
-    std::vector<std::uint32_t> m_swaps;      // the deck's swaps this trial, to put them back
-    std::size_t m_dealt = 0;                 // cards of the deck shuffled into place
+    std::vector<std::uint32_t> m_swaps; // the deck's swaps this trial, to put them back
+    std::size_t m_dealt = 0;            // the row's values in place: cards shuffled, values drawn
     std::array<Arrival, Ahead> m_arrivals{}; // by position modulo Ahead
     std::vector<std::int64_t> m_changes;     // by length - firstLength, the last for none
     const bool m_onePass;

@@ -18,6 +18,16 @@ void countEnds(Odds &odds, const std::vector<int> &ends)
     }
 }
 
+void divideCounts(Odds &odds, double rows, int starts)
+{
+    odds.pAll /= rows;
+    odds.ends /= rows;
+    odds.pFirst /= rows * starts;
+    odds.pTwo /= rows * starts * starts;
+    for (double &p : odds.spread)
+        p /= rows;
+}
+
 std::vector<Odds> everyOrderCounted(std::vector<int> deck, int starts)
 {
     const int n = int(deck.size());
@@ -38,14 +48,8 @@ std::vector<Odds> everyOrderCounted(std::vector<int> deck, int starts)
         }
     } while (std::next_permutation(deck.begin(), deck.end()));
     for (int length = 1; length <= n; ++length) {
-        Odds &o = odds[std::size_t(length - 1)];
-        o.length = length;
-        o.pAll /= orders;
-        o.ends /= orders;
-        o.pFirst /= orders * starts;
-        o.pTwo /= orders * starts * starts;
-        for (double &p : o.spread)
-            p /= orders;
+        odds[std::size_t(length - 1)].length = length;
+        divideCounts(odds[std::size_t(length - 1)], orders, starts);
     }
     return odds;
 }

@@ -9,6 +9,8 @@
 // Adds one row's ends, the place each start's walk ends on, to whole counts in `odds`:
 // p_all, ends, the spread, p_first and p_two before their one division at the end.
 void countEnds(Odds &odds, const std::vector<int> &ends);
+// Those counts over `rows` rows, each as likely, made into the odds.
+void divideCounts(Odds &odds, double rows, int starts);
 
 // The odds of a small deck dealt without replacement, counted over every distinct order
 // of it, each as likely as any other: the oracle for the exact deck and the shuffles.

@@ -44,13 +44,7 @@ Odds bruteForce(int sides, int length)
         // Whole counts, divided once at the end: no rounding piles up over the chains.
         countEnds(odds, end);
     }
-    const double n = double(chains);
-    odds.pAll /= n;
-    odds.ends /= n;
-    odds.pFirst /= n * sides;
-    odds.pTwo /= n * sides * sides;
-    for (double &p : odds.spread)
-        p /= n;
+    divideCounts(odds, double(chains), sides);
     return odds;
 }
 
