@@ -49,9 +49,9 @@ check: format-check build
 # The C++ sources in the house style of .clang-format.
 FORMATTED = $(shell git ls-files '*.cpp' '*.h')
 format: deps-test
-	@clang-format -i $(FORMATTED)
+	@clang-format-19 -i $(FORMATTED)
 format-check: deps-test
-	@clang-format --dry-run --Werror $(FORMATTED) || \
+	@clang-format-19 --dry-run --Werror $(FORMATTED) || \
 		{ echo "format-check: run 'make format'" >&2; exit 1; }
 
 # The full run: the plain suite, then again under AddressSanitizer and UBSan, which

@@ -417,9 +417,10 @@ Given readCommandLine(QCommandLineParser &parser, const std::vector<std::string>
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     for (const OptionSpec &declared : Options) {
         if (declared.check)
-            parser.addOption(declared.valueName ? QCommandLineOption(
-                                 namesOf(declared), {}, QString::fromLatin1(declared.valueName))
-                                                : QCommandLineOption(namesOf(declared)));
+            parser.addOption(declared.valueName
+                                 ? QCommandLineOption(namesOf(declared), {},
+                                                      QString::fromLatin1(declared.valueName))
+                                 : QCommandLineOption(namesOf(declared)));
     }
     QStringList list{QStringLiteral("tolvane-odds")};
     for (const std::string &argument : arguments)

@@ -56,26 +56,11 @@ TEST(RowRule, RefusesWhatItCannotWalk)
         {[] { return RowRule::weighted({}, 2); }, Problem::WeightCount, 0},
         {[] { return RowRule::weighted(std::vector<double>(17, 1.0), 2); }, Problem::WeightCount,
          17},
-        {[] {
-             return RowRule::weighted({1, -1}, 2);
-         },
-         Problem::NegativeWeight, 0},
-        {[] {
-             return RowRule::weighted({0, 0}, 2);
-         },
-         Problem::NoWeight, 0},
-        {[] {
-             return RowRule::weighted({1e308, 1e308}, 2);
-         },
-         Problem::NoWeight, 0},
-        {[] {
-             return RowRule::weighted({1, 1}, 1);
-         },
-         Problem::Starts, 1},
-        {[] {
-             return RowRule::weighted({1, 1}, 17);
-         },
-         Problem::Starts, 17},
+        {[] { return RowRule::weighted({1, -1}, 2); }, Problem::NegativeWeight, 0},
+        {[] { return RowRule::weighted({0, 0}, 2); }, Problem::NoWeight, 0},
+        {[] { return RowRule::weighted({1e308, 1e308}, 2); }, Problem::NoWeight, 0},
+        {[] { return RowRule::weighted({1, 1}, 1); }, Problem::Starts, 1},
+        {[] { return RowRule::weighted({1, 1}, 17); }, Problem::Starts, 17},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
