@@ -13,7 +13,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps-run deps-test deps-bench configure-run configure-test programs build check \
 	test sanitized-test stress memcheck run install package clean screenshot bench format \
-	format-check
+	format-check test-debian13
 
 all: build
 
@@ -60,6 +60,12 @@ test: format-check build
 	@ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
 	@echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
 	@$(MAKE) sanitized-test
+
+# The README's two commands on a fresh Debian 13 minbase system made in the build tree
+# (needs root and debootstrap); CI runs make test here only.
+test-debian13:
+	@scripts/install-deps debian13
+	@scripts/test-debian13 $(CURDIR)/$(BUILD)
 
 sanitized-test: deps-test $(ASAN_BUILD)/CMakeCache.txt
 	@scripts/no-warnings cmake --build $(ASAN_BUILD) -j $(JOBS)
