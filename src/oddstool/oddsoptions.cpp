@@ -485,8 +485,10 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
             rule(g);
         for (const OptionSpec &declared : Options) {
             const QString name = namesOf(declared).constLast();
+            // A switch has no value to ask for: Qt 6.8 warns on stderr when asked.
             if (declared.check && parser.isSet(name))
-                declared.check(parser.value(name).toStdString(), o);
+                declared.check(
+                    declared.valueName ? parser.value(name).toStdString() : std::string(), o);
         }
         weightsNeedTwoStarts(o);
         deckHoldsTheStarts(o);

@@ -77,8 +77,8 @@ void TTolvane::B_TolvaneClick()
     m_ui->BitBtn2->setVisible(true);
     // The earlier walk and drops told of a chain that is gone.
     m_walkEnd = 0;
-    m_ui->B_walk->setAccessibleDescription(QString());
-    m_ui->BitBtn2->setAccessibleDescription(QString());
+    m_outcomes.forget(m_ui->B_walk);
+    m_outcomes.forget(m_ui->BitBtn2);
     tellOutcome(m_ui->B_Tolvane, BoardWords::newChain(chain.DieCount(), chain.Dice(1)));
 }
 
@@ -87,7 +87,7 @@ void TTolvane::RadioGroup1Click()
     Udraw::chain().SetFirstFace(m_ui->RadioGroup1->itemIndex() + 1);
     PaintDie(1, clYellow);
     // Die 1 no longer shows the face the new chain was told with.
-    m_ui->B_Tolvane->setAccessibleDescription(QString());
+    m_outcomes.forget(m_ui->B_Tolvane);
 }
 
 void TTolvane::B_walkClick()
@@ -110,10 +110,10 @@ void TTolvane::BitBtn2Click()
     BlankCell(cell.column, cell.row);
     const int count = Udraw::chain().DieCount();
     // The chain is no longer the new one, and the walk may have ended on the dropped die.
-    m_ui->B_Tolvane->setAccessibleDescription(QString());
+    m_outcomes.forget(m_ui->B_Tolvane);
     if (m_walkEnd > count) {
         m_walkEnd = 0;
-        m_ui->B_walk->setAccessibleDescription(QString());
+        m_outcomes.forget(m_ui->B_walk);
     }
     tellOutcome(m_ui->BitBtn2, BoardWords::diceLeft(count));
 }
@@ -121,6 +121,6 @@ void TTolvane::BitBtn2Click()
 void TTolvane::tellOutcome(QWidget *control, const QString &outcome)
 {
     // The control keeps it for when the focus comes back; the announcement is spoken now.
-    control->setAccessibleDescription(outcome);
+    m_outcomes.keep(control, outcome);
     announceOutcome(this, outcome);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/tform.h"
+#include "screenreader/buttonoutcomes.h"
 
 #include <QColor>
 
@@ -42,6 +43,7 @@ private:
     void tellOutcome(QWidget *control, const QString &outcome);
 
     std::unique_ptr<Ui::TTolvane> m_ui;
+    ButtonOutcomes m_outcomes;
     int m_walks = 0;   // numbers each walk's outcome for screen readers
     int m_walkEnd = 0; // the die the told walk ended on; 0 when none is told
 };

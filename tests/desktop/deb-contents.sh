@@ -38,8 +38,9 @@ stray=$(cd "$work/root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# Debian 13 renamed the Qt libraries for its 64-bit time_t (libqt6core6t64).
 for lib in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
-    grep -q "\b$lib\b" <<<"$depends" || { echo "Depends lacks $lib"; failures=$((failures + 1)); }
+    grep -Eq "\b$lib(t64)?\b" <<<"$depends" || { echo "Depends lacks $lib"; failures=$((failures + 1)); }
 done
 
 echo "$failures failed"

@@ -154,4 +154,26 @@ bad "plot onto a folder" --plot "$work/dir.svg"
 check "--help" "$tool" --help >/dev/null
 check "--version" grep -q '^tolvane-odds [0-9]' <<<"$("$tool" --version)"
 
+# Every option, switches among them, in a run that succeeds: output on stdout and not a
+# byte on stderr (a switch asked for its value makes Qt 6.8 print a line there).
+quiet_success() { # arguments
+    "$tool" "$@" >"$work/stdout" 2>"$work/stderr" && test -s "$work/stdout" && test ! -s "$work/stderr" ||
+        { cat "$work/stderr"; return 1; }
+}
+while IFS= read -r args; do
+    eval "check \"every option, quietly: \$args\" quiet_success $args"
+done <<MESSAGES
+--sides 4 --length 12
+--cards --court 3 --spread --csv
+--weights 1,2,1 --starts 2 --length 1..5
+--cards --deck 1 --simulate 500 --seed 3
+--deck-cards '$deck' --starts 3 --exact
+--length 5..9 --plot '$work/quiet.svg'
+--chain 2111 --sides 2
+--cards --chain 'A 2 3 4 5 6 7 8 9 10'
+-h
+--help
+--version
+MESSAGES
+
 finish

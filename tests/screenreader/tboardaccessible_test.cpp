@@ -229,28 +229,32 @@ void TBoardAccessibleTest::eventsTellEachCommand()
     QCOMPARE(heardCount(QAccessible::ObjectCreated), 60);
     QVERIFY(heard(QAccessible::ObjectCreated, QStringLiteral("Würfel 60: 2")));
     QVERIFY(heard(QAccessible::DescriptionChanged, summary));
-    QCOMPARE(button("B_Tolvane")->accessibleDescription(),
-             QStringLiteral("60 neue Würfel, Würfel 1 zeigt 2"));
+    // The clicked button has the focus: its outcome waits until the focus leaves, or the
+    // screen reader would speak it a second time beside the announcement.
+    QVERIFY(!heard(QAccessible::DescriptionChanged, QStringLiteral("Tolvane erzeugen")));
+    QCOMPARE(button("B_Tolvane")->accessibleDescription(), QString());
 
     click("B_walk");
     QCOMPARE(heardCount(QAccessible::ObjectCreated), 0);
     QCOMPARE(heardCount(QAccessible::NameChanged), 0); // the faces stay
-    // 29 dice turn red, the board's summary and the walk button's outcome change.
+    // 29 dice turn red, the board's summary changes, and the chain button, no longer
+    // focused, takes its outcome.
     QCOMPARE(heardCount(QAccessible::DescriptionChanged), 29 + 2);
     QVERIFY(heard(QAccessible::DescriptionChanged, QStringLiteral("Würfel 59: 2")));
-    QVERIFY(heard(QAccessible::DescriptionChanged, QStringLiteral("walk")));
-    QCOMPARE(button("B_walk")->accessibleDescription(),
-             QStringLiteral("1. Weg: landet auf 29 Würfeln und endet auf Würfel 59"));
+    QVERIFY(heard(QAccessible::DescriptionChanged, QStringLiteral("Tolvane erzeugen")));
+    QCOMPARE(button("B_Tolvane")->accessibleDescription(),
+             QStringLiteral("60 neue Würfel, Würfel 1 zeigt 2"));
 
-    // The same walk again changes no die, but the outcome is told anew.
+    // The same walk again changes no die; the outcome is told anew when the focus leaves.
     click("B_walk");
-    QCOMPARE(heardCount(QAccessible::DescriptionChanged), 1);
-    QVERIFY(button("B_walk")->accessibleDescription().startsWith(QStringLiteral("2. Weg:")));
-
+    QCOMPARE(heardCount(QAccessible::DescriptionChanged), 0);
     click("BitBtn2");
+    QVERIFY(heard(QAccessible::DescriptionChanged, QStringLiteral("walk")));
+    QVERIFY(button("B_walk")->accessibleDescription().startsWith(QStringLiteral("2. Weg:")));
     QCOMPARE(heardCount(QAccessible::ObjectDestroyed), 1);
     QVERIFY(heard(QAccessible::ObjectDestroyed, QStringLiteral("Würfel 60: ")));
     QVERIFY(heard(QAccessible::DescriptionChanged, summary));
+    run([&] { button("BitBtn2")->clearFocus(); });
     QCOMPARE(button("BitBtn2")->accessibleDescription(), QStringLiteral("Noch 59 Würfel"));
 
     run([&] { QTest::mouseClick(m_window->radioGroup()->item(5), Qt::LeftButton); });

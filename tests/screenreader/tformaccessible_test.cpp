@@ -223,6 +223,9 @@ void TFormAccessibleTest::buttonsTellNothingStale()
     QFETCH(QString, walkWords);
     QFETCH(QString, okWords);
     TOLVANE_CHECK(play(commands));
+    // What each button tells when the focus comes back to it: the focused one takes its
+    // outcome as the focus leaves.
+    m_window->focusWidget()->clearFocus();
     QCOMPARE(button("B_Tolvane")->accessibleDescription(), chainWords);
     QCOMPARE(button("B_walk")->accessibleDescription(), walkWords);
     QCOMPARE(button("BitBtn2")->accessibleDescription(), okWords);

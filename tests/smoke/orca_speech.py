@@ -19,7 +19,10 @@ binary = sys.argv[1]
 here = os.path.dirname(os.path.abspath(__file__))
 TITLE = "^Tolvane  nach Quendler"
 # "SPEECH OUTPUT: 'words'" and, for most lines, the voice after it: "{'established': False}"
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
+# in Orca 43, a voice with nested braces in Orca 48.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
+# Orca 43 says "push button", Orca 48 "button".
+BUTTON = r"(push )?button\."
 SETTLE = 1.0  # seconds in which a stale outcome would follow what is awaited
 
 
@@ -102,19 +105,35 @@ def keys(window, *names):
     subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True, timeout=10)
 
 
-def step(speech, window, names, pattern, what, stale=None):
-    """Keys, then what Orca must say; `stale` must not be said in the moment after."""
+def outcome(words):
+    """An announcement as Orca speaks it: Orca 43 says "notification WORDS." in one,
+    Orca 48 "notification" and then the words, without the period."""
+    return r"(notification )?(%s)\.?" % words
+
+
+def step(speech, window, names, pattern, what, stale=None, once=None):
+    """Keys, then what Orca must say; `stale` must not be said in the moment after, and
+    `once` must be said exactly once from the keys on."""
     since = len(speech.lines)
     keys(window, *names)
     match, at = speech.wait_for(pattern, since, what)
-    if stale:
+    if stale or once:
         time.sleep(SETTLE)
         speech.poll()
-        for line in speech.lines[at + 1:]:
-            if re.search(stale, line):
-                fail("after %s Orca said %r, which is no longer true" % (what, line))
+    for line in speech.lines[at + 1:] if stale else []:
+        if re.search(stale, line):
+            fail("after %s Orca said %r, which is no longer true" % (what, line))
+    if once:
+        said = [line for line in speech.lines[since:] if re.search(once, line)]
+        if len(said) != 1:
+            fail("Orca said %s %d times: %s" % (what, len(said), said))
     print("ok: %s: %r" % (what, match.group(0)))
     return match
+
+
+def told(speech, window, names, words, what, stale=None):
+    """Keys whose command's outcome Orca must say exactly once."""
+    return step(speech, window, names, outcome(words), what, stale=stale, once=words)
 
 
 home = tempfile.mkdtemp(prefix="tolvane-orca-")
@@ -145,24 +164,27 @@ try:
     processes.append(start([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE],
                             capture_output=True, text=True, timeout=20, check=True).stdout.split()[0]
-    speech.wait_for(r"Tolvane erzeugen push button\.", 0, "the focused button at start")
+    speech.wait_for(r"Tolvane erzeugen " + BUTTON, 0, "the focused button at start")
 
-    chain = r"notification 60 neue Würfel, Würfel 1 zeigt [1-6]\."
-    ok = r"Letzten Würfel löschen\? OK push button\."
-    walked = r"notification 1\. Weg: landet auf (\d+ Würfeln|einem Würfel) und endet auf Würfel \d+\."
-    step(speech, window, ["Return"], chain, "a new chain")
+    chain = r"60 neue Würfel, Würfel 1 zeigt [1-6]"
+    ok = r"Letzten Würfel löschen\? OK " + BUTTON
+    walked = r"1\. Weg: landet auf (\d+ Würfeln|einem Würfel) und endet auf Würfel \d+"
+    told(speech, window, ["Return"], chain, "a new chain")
     step(speech, window, ["Tab"], ok, "OK, by its label", stale=r"Noch")
-    step(speech, window, ["Tab", "Return"], walked, "a walk")
-    step(speech, window, ["shift+Tab", "Return"], r"notification Noch 59 Würfel\.", "a drop")
-    step(speech, window, ["shift+Tab"], r"Tolvane erzeugen push button\.",
+    told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop")
+    walk = told(speech, window, ["Tab", "Return"], walked, "a walk").group(2)
+    # Back on walk while its outcome is true: said with the button, once.
+    step(speech, window, ["shift+Tab", "Tab"], r"walk " + BUTTON + ".*", "walk again",
+         once=re.escape(walk))
+    step(speech, window, ["shift+Tab", "shift+Tab"], r"Tolvane erzeugen " + BUTTON,
          "the chain button after a drop", stale=r"neue Würfel")
-    step(speech, window, ["Return"], chain, "a second chain")
+    told(speech, window, ["Return"], chain, "a second chain")
     step(speech, window, ["Tab"], ok, "OK after the second chain", stale=r"Noch")
-    step(speech, window, ["Tab"], r"walk push button\.", "walk after the second chain", stale=r"Weg")
+    step(speech, window, ["Tab"], r"walk " + BUTTON, "walk after the second chain", stale=r"Weg")
     step(speech, window, ["Tab"], r"Augenzahl 1\. Würfel.*", "the radio group")
     # The same words as the first drop, from Enter in the radio group: spoken again.
-    step(speech, window, ["Return"], r"notification Noch 59 Würfel\.", "a drop by Enter in the radio group")
-    step(speech, window, ["Return"], r"notification Noch 58 Würfel\.", "a second drop there")
+    told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop by Enter in the radio group")
+    told(speech, window, ["Return"], r"Noch 58 Würfel", "a second drop there")
 finally:
     for process in reversed(processes):
         stop(process)
