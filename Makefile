@@ -13,7 +13,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps-run deps-test deps-bench configure-run configure-test programs build check \
 	test sanitized-test stress memcheck run install package clean screenshot bench format \
-	format-check test-debian13
+	format-check test-debian13 test-debian12
 
 all: build
 
@@ -61,11 +61,14 @@ test: format-check build
 	@echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
 	@$(MAKE) sanitized-test
 
-# The README's two commands on a fresh Debian 13 minbase system made in the build tree
-# (needs root and debootstrap); CI runs make test here only.
+# The README's two commands on a fresh Debian 13 (or 12) minbase system made in the build
+# tree; needs root. CI runs make test on this machine alone.
 test-debian13:
-	@scripts/install-deps debian13
-	@scripts/test-debian13 $(CURDIR)/$(BUILD)
+	@scripts/install-deps fresh-debian
+	@scripts/fresh-debian-test trixie $(CURDIR)/$(BUILD)
+test-debian12:
+	@scripts/install-deps fresh-debian
+	@scripts/fresh-debian-test bookworm $(CURDIR)/$(BUILD)
 
 sanitized-test: deps-test $(ASAN_BUILD)/CMakeCache.txt
 	@scripts/no-warnings cmake --build $(ASAN_BUILD) -j $(JOBS)
