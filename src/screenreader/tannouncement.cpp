@@ -2,12 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tannouncement.h"
 
+#include "tannouncementtext.h"
+
 #include <QWidget>
 
 TAnnouncement::TAnnouncement(QWidget *window, const QString &words)
     : m_window(window)
-    , m_words(words)
+    , m_text(QAccessible::registerAccessibleInterface(new TAnnouncementText(this, words)))
 { }
+
+TAnnouncement::~TAnnouncement()
+{
+    QAccessible::deleteAccessibleInterface(m_text);
+}
+
+int TAnnouncement::childCount() const
+{
+    return 1;
+}
+
+QAccessibleInterface *TAnnouncement::child(int index) const
+{
+    return index == 0 ? QAccessible::accessibleInterface(m_text) : nullptr;
+}
+
+int TAnnouncement::indexOfChild(const QAccessibleInterface *child) const
+{
+    return child && child == this->child(0) ? 0 : -1;
+}
 
 bool TAnnouncement::isValid() const
 {
@@ -24,9 +46,9 @@ QAccessibleInterface *TAnnouncement::parent() const
     return m_window ? QAccessible::queryAccessibleInterface(m_window) : nullptr;
 }
 
-QString TAnnouncement::text(QAccessible::Text t) const
+QString TAnnouncement::text(QAccessible::Text) const
 {
-    return t == QAccessible::Name ? m_words : QString();
+    return {};
 }
 
 QRect TAnnouncement::rect() const

@@ -29,7 +29,8 @@ struct Shown
 };
 
 std::vector<Shown> g_shown;
-bool g_shownRight = true; // every notification shown was the window's newest child
+// Every notification shown was the window's newest child, with one label.
+bool g_shownRight = true;
 
 void hear(QAccessibleEvent *event)
 {
@@ -43,7 +44,14 @@ void hear(QAccessibleEvent *event)
         && window->child(window->childCount() - 1) == about
         && window->indexOfChild(about) == window->childCount() - 1 && about->rect().isEmpty()
         && !about->object();
-    g_shown.push_back({QAccessible::uniqueId(about), about->text(QAccessible::Name)});
+    // The words are its one label's, which Orca puts on the braille line; the notification
+    // itself has no name that could hide them.
+    QAccessibleInterface *label = about->childCount() == 1 ? about->child(0) : nullptr;
+    g_shownRight = g_shownRight && label && label->role() == QAccessible::StaticText
+        && label->parent() == about && about->indexOfChild(label) == 0
+        && about->text(QAccessible::Name).isEmpty();
+    g_shown.push_back(
+        {QAccessible::uniqueId(about), label ? label->text(QAccessible::Name) : QString()});
 }
 
 } // namespace
@@ -166,7 +174,8 @@ void TFormAccessibleTest::eachCommandIsAnnounced()
     }
     QCOMPARE(g_shown.size(), std::size_t(1));
     QCOMPARE(g_shown.front().words, words);
-    QVERIFY2(g_shownRight, "the announcement is no notification that is the window's last child");
+    QVERIFY2(g_shownRight,
+             "the announcement is no notification with one label that is the window's last child");
 }
 
 void TFormAccessibleTest::sameWordsTwiceAreSpokenTwice()

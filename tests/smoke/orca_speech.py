@@ -23,6 +23,10 @@ TITLE = "^Tolvane  nach Quendler"
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
 # Orca 43 says "push button", Orca 48 "button".
 BUTTON = r"(push )?button\."
+# What Orca shows on the braille line, logged with no display attached.
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'\s*$")
+# Orca 48 logs each notification it keeps in its history (Orca 43 keeps the braille text).
+HISTORY = re.compile(r"NOTIFICATION PRESENTER: Adding '(.*)'\.\s*$")
 SETTLE = 1.0  # seconds in which a stale outcome would follow what is awaited
 
 
@@ -32,11 +36,14 @@ def fail(message):
 
 
 class Speech:
-    """Orca's spoken lines, read from its log as it writes them."""
+    """Orca's spoken lines, its braille lines and the history it keeps, read from its log
+    as it writes them."""
 
     def __init__(self, path):
         self.path = path
         self.lines = []
+        self.braille = []
+        self.history = []
         self.offset = 0
 
     def poll(self):
@@ -49,21 +56,24 @@ class Speech:
         end = text.rfind("\n") + 1  # a line still being written waits for the next poll
         self.offset += len(text[:end].encode("utf-8"))
         for line in text[:end].splitlines():
-            match = SPOKEN.search(line)
-            if match:
-                self.lines.append(match.group(1))
+            for pattern, kept in (SPOKEN, self.lines), (BRAILLE, self.braille), (HISTORY, self.history):
+                match = pattern.search(line)
+                if match:
+                    kept.append(match.group(1))
 
-    def wait_for(self, pattern, since, what, seconds=15):
-        """The first line after `since` that matches, and its index."""
+    def wait_for(self, pattern, since, what, seconds=15, kept=None):
+        """The first line after `since` that matches, and its index: spoken, or of the
+        list `kept` (the braille lines or the history)."""
+        lines = self.lines if kept is None else kept
         end = time.time() + seconds
         while time.time() < end:
             self.poll()
-            for i in range(since, len(self.lines)):
-                match = re.fullmatch(pattern, self.lines[i])
+            for i in range(since, len(lines)):
+                match = re.fullmatch(pattern, lines[i])
                 if match:
                     return match, i
             time.sleep(0.05)
-        fail("Orca did not say %s (%r); it said %s" % (what, pattern, self.lines[since:]))
+        fail("Orca did not show %s (%r); it showed %s" % (what, pattern, lines[since:]))
 
 
 def start(command, **kwargs):
@@ -132,10 +142,20 @@ def step(speech, window, names, pattern, what, stale=None, once=None):
 
 
 def told(speech, window, names, words, what, stale=None):
-    """Keys whose command's outcome Orca must say exactly once."""
-    return step(speech, window, names, outcome(words), what, stale=stale, once=words)
+    """Keys whose command's outcome Orca must say exactly once, and show on the braille
+    line and keep in its history (Orca 43 keeps what it brailles) in the same words."""
+    braille, history = len(speech.braille), len(speech.history)
+    match = step(speech, window, names, outcome(words), what, stale=stale, once=words)
+    said = re.escape(match.group(2))
+    speech.wait_for(said, braille, what + " on the braille line", kept=speech.braille)
+    if speech.history or orca_version >= 48:
+        speech.wait_for(said, history, what + " in the history", kept=speech.history)
+    return match
 
 
+# "43.1" from Orca 43, "Orca version 48.1, AT-SPI2 version: 2.56.2" from Orca 48
+orca_version = int(re.search(r"(\d+)\.", subprocess.run(
+    ["orca", "--version"], capture_output=True, text=True, timeout=20).stdout).group(1))
 home = tempfile.mkdtemp(prefix="tolvane-orca-")
 processes = []
 try:
@@ -148,7 +168,7 @@ try:
     orca_said = open(os.path.join(home, "orca.out"), "w+")
     orca = start(["/usr/bin/python3", os.path.join(here, "orca_linebuffered.py"), log,
                   "--user-prefs", os.path.join(home, "orca"),
-                  "--disable", "braille", "--disable", "braille-monitor"],
+                  "--disable", "braille-monitor"],
                  env=env, stdout=orca_said, stderr=subprocess.STDOUT)
     processes.append(orca)
     end = time.time() + 30
@@ -174,8 +194,8 @@ try:
     told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop")
     walk = told(speech, window, ["Tab", "Return"], walked, "a walk").group(2)
     # Back on walk while its outcome is true: said with the button, once.
-    step(speech, window, ["shift+Tab", "Tab"], r"walk " + BUTTON + ".*", "walk again",
-         once=re.escape(walk))
+    step(speech, window, ["shift+Tab"], ok, "OK after the walk")
+    step(speech, window, ["Tab"], r"walk " + BUTTON + ".*", "walk again", once=re.escape(walk))
     step(speech, window, ["shift+Tab", "shift+Tab"], r"Tolvane erzeugen " + BUTTON,
          "the chain button after a drop", stale=r"neue Würfel")
     told(speech, window, ["Return"], chain, "a second chain")
