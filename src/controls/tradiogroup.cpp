@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tradiogroup.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -73,6 +74,13 @@ void TRadioGroup::onToggled(int index, bool checked)
 
 bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
 {
+    // The item takes a mouse release here and now, with the flag up while it checks itself.
+    if (event->type() == QEvent::MouseButtonRelease && !m_mouseRelease) {
+        m_mouseRelease = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_mouseRelease = false;
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(watched, event);
     const int count = int(m_items.size());

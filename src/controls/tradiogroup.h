@@ -32,6 +32,9 @@ public:
     void setItemIndex(int index);
 
     QRadioButton *item(int index) const;
+    // True while a click of the mouse checks an item: the user chose it without moving the
+    // focus there by the keyboard.
+    bool choosingWithMouse() const { return m_mouseRelease; }
 
 signals:
     void itemIndexChanged(int index);
@@ -46,4 +49,5 @@ private:
     int m_columns = 1;
     QStringList m_items;
     QButtonGroup m_group;
+    bool m_mouseRelease = false; // while an item takes a mouse release
 };

@@ -74,7 +74,12 @@ QString diceLeft(int count)
 
 QString newChain(int count, int firstFace)
 {
-    return QStringLiteral("%1 neue Würfel, Würfel 1 zeigt %2").arg(count).arg(firstFace);
+    return QStringLiteral("%1 neue Würfel, ").arg(count) + BoardWords::firstFace(firstFace);
+}
+
+QString firstFace(int face)
+{
+    return QStringLiteral("Würfel 1 zeigt %1").arg(face);
 }
 
 } // namespace BoardWords

@@ -27,5 +27,7 @@ QString walkOutcome(int walk, const std::vector<int> &landings);
 QString diceLeft(int count);
 // After a new chain: its length and die 1's face.
 QString newChain(int count, int firstFace);
+// After a face chosen for die 1.
+QString firstFace(int face);
 
 } // namespace BoardWords

@@ -84,10 +84,17 @@ void TTolvane::B_TolvaneClick()
 
 void TTolvane::RadioGroup1Click()
 {
-    Udraw::chain().SetFirstFace(m_ui->RadioGroup1->itemIndex() + 1);
+    const int face = m_ui->RadioGroup1->itemIndex() + 1;
+    Udraw::chain().SetFirstFace(face);
     PaintDie(1, clYellow);
-    // Die 1 no longer shows the face the new chain was told with.
+    // Die 1 no longer shows the face the new chain was told with, and the told walk was
+    // walked from another face.
     m_outcomes.forget(m_ui->B_Tolvane);
+    m_outcomes.forget(m_ui->B_walk);
+    m_walkEnd = 0;
+    // A screen reader speaks an item the keyboard moves to, not one the mouse clicks.
+    if (m_ui->RadioGroup1->choosingWithMouse())
+        announceOutcome(this, BoardWords::firstFace(face));
 }
 
 void TTolvane::B_walkClick()

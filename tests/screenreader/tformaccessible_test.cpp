@@ -78,7 +78,7 @@ private:
         return m_window->findChild<QPushButton *>(QLatin1String(name));
     }
     // Runs the commands named by letters: n new chain, w walk, d drop, e Enter in the
-    // radio group, 1..6 a face for die 1.
+    // radio group, 1..6 a face for die 1 by the mouse, a the next face by the arrow key.
     QString play(const QString &commands);
 
     std::unique_ptr<TTolvane> m_window;
@@ -118,6 +118,9 @@ QString TFormAccessibleTest::play(const QString &commands)
             QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
         else if (command == u'e')
             QTest::keyClick(m_window->radioGroup()->item(0), Qt::Key_Return);
+        else if (command == u'a')
+            QTest::keyClick(m_window->radioGroup()->item(m_window->radioGroup()->itemIndex()),
+                            Qt::Key_Right);
         else if (command.isDigit())
             QTest::mouseClick(m_window->radioGroup()->item(command.digitValue() - 1),
                               Qt::LeftButton);
@@ -155,9 +158,13 @@ void TFormAccessibleTest::eachCommandIsAnnounced_data()
                               << "Keine Würfel mehr";
     QTest::newRow("past the last die") << QString(u'n') + QString(60, u'd') << "d"
                                        << "Keine Würfel mehr";
-    QTest::newRow("face change") << "n"
-                                 << "5"
-                                 << "";
+    // The radio item the keyboard moves to is spoken as the focus; a click is not.
+    QTest::newRow("face chosen with the mouse") << "n"
+                                                << "5"
+                                                << "Würfel 1 zeigt 5";
+    QTest::newRow("face chosen with an arrow key") << "n"
+                                                   << "a"
+                                                   << "";
 }
 
 void TFormAccessibleTest::eachCommandIsAnnounced()
@@ -216,8 +223,10 @@ void TFormAccessibleTest::buttonsTellNothingStale_data()
                                             << "Noch 58 Würfel";
     QTest::newRow("a second chain forgets") << "nwdn" << chain << ""
                                             << "";
-    QTest::newRow("face change: die 1 shows another") << "nw4"
-                                                      << "" << walk << "";
+    QTest::newRow("face change: die 1 shows another, the walk was from the old face") << "nw4"
+                                                                                      << ""
+                                                                                      << ""
+                                                                                      << "";
     QTest::newRow("walk again on the new face")
         << "nd4w"
         << ""
