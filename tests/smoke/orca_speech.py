@@ -121,11 +121,22 @@ def outcome(words):
     return r"(notification )?(%s)\.?" % words
 
 
+def face_click(window, face):
+    """A click on the radio item of `face`: the group lies at (470, 98) of the window,
+    its items in three columns of two, filled top to bottom."""
+    column, row = (face - 1) // 2, (face - 1) % 2
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(500 + 50 * column),
+                    str(135 + 25 * row), "click", "1"], check=True, timeout=10)
+
+
 def step(speech, window, names, pattern, what, stale=None, once=None):
-    """Keys, then what Orca must say; `stale` must not be said in the moment after, and
-    `once` must be said exactly once from the keys on."""
+    """Keys (or a callable that acts), then what Orca must say; `stale` must not be said
+    in the moment after, and `once` must be said exactly once from the keys on."""
     since = len(speech.lines)
-    keys(window, *names)
+    if callable(names):
+        names()
+    else:
+        keys(window, *names)
     match, at = speech.wait_for(pattern, since, what)
     if stale or once:
         time.sleep(SETTLE)
@@ -198,13 +209,17 @@ try:
     step(speech, window, ["Tab"], r"walk " + BUTTON + ".*", "walk again", once=re.escape(walk))
     step(speech, window, ["shift+Tab", "shift+Tab"], r"Tolvane erzeugen " + BUTTON,
          "the chain button after a drop", stale=r"neue Würfel")
-    told(speech, window, ["Return"], chain, "a second chain")
+    face = int(told(speech, window, ["Return"], chain, "a second chain").group(2)[-1])
     step(speech, window, ["Tab"], ok, "OK after the second chain", stale=r"Noch")
     step(speech, window, ["Tab"], r"walk " + BUTTON, "walk after the second chain", stale=r"Weg")
     step(speech, window, ["Tab"], r"Augenzahl 1\. Würfel.*", "the radio group")
     # The same words as the first drop, from Enter in the radio group: spoken again.
     told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop by Enter in the radio group")
     told(speech, window, ["Return"], r"Noch 58 Würfel", "a second drop there")
+    # A face chosen with the mouse, which Orca does not follow as a focus move.
+    other = face % 6 + 1
+    told(speech, window, lambda: face_click(window, other), r"Würfel 1 zeigt %d" % other,
+         "a face chosen with the mouse")
 finally:
     for process in reversed(processes):
         stop(process)
