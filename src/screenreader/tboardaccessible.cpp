@@ -38,6 +38,14 @@ TDieAccessible *TBoardAccessible::die(int n) const
     return static_cast<TDieAccessible *>(QAccessible::accessibleInterface(id));
 }
 
+void TBoardAccessible::renew(int n)
+{
+    QAccessible::Id &id = m_dice[std::size_t(n)];
+    if (id)
+        QAccessible::deleteAccessibleInterface(id);
+    id = 0;
+}
+
 bool TBoardAccessible::isShown(int n) const
 {
     return BoardWords::isDie(BoardWords::dieShow(*board(), n));
@@ -126,21 +134,24 @@ void TBoardAccessible::announce()
     for (int n = 1; n <= MaxDice; ++n) {
         const Seen now = seen(n);
         Seen &before = m_announced[std::size_t(n)];
-        if (now.shown != before.shown) {
-            QAccessibleEvent event(
-                die(n), now.shown ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+        if (now.shown && !before.shown) {
+            // A die that comes back is a new object: no screen reader holds an old face or
+            // colour for it, so its creation is the one event it needs.
+            renew(n);
+            QAccessibleEvent event(die(n), QAccessible::ObjectCreated);
             QAccessible::updateAccessibility(&event);
-        }
-        // A die that comes back is the same object to a screen reader, which may still
-        // hold its old face and colour: those are told again.
-        const bool back = now.shown && !before.shown;
-        if (now.shown && (back || now.name != before.name)) {
-            QAccessibleEvent event(die(n), QAccessible::NameChanged);
+        } else if (!now.shown && before.shown) {
+            QAccessibleEvent event(die(n), QAccessible::ObjectDestroyed);
             QAccessible::updateAccessibility(&event);
-        }
-        if (now.shown && (back || now.description != before.description)) {
-            QAccessibleEvent event(die(n), QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
+        } else if (now.shown) {
+            if (now.name != before.name) {
+                QAccessibleEvent event(die(n), QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&event);
+            }
+            if (now.description != before.description) {
+                QAccessibleEvent event(die(n), QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&event);
+            }
         }
         before = now;
     }

@@ -37,6 +37,8 @@ private:
 
     TDrawGrid *board() const;
     TDieAccessible *die(int n) const;
+    // Forgets die n's object; the next look makes a new one.
+    void renew(int n);
     bool isShown(int n) const;
     // Events for what changed since the last announcement.
     void announce();

@@ -24,9 +24,9 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
 
 private:
-    // A screen reader fetches a notification's words after its event, maybe after the
-    // next command: the last few stay readable.
-    static constexpr std::size_t KeptAnnouncements = 4;
+    // A screen reader fetches a notification's words after its event, seconds later while
+    // Enter is held down: the last few dozen stay readable, a few kilobytes in all.
+    static constexpr std::size_t KeptAnnouncements = 40;
 
     QAccessibleInterface *newest() const;
 

@@ -248,6 +248,7 @@ void TBoardAccessibleTest::eventsTellEachCommand()
     // The same walk again changes no die; the outcome is told anew when the focus leaves.
     click("B_walk");
     QCOMPARE(heardCount(QAccessible::DescriptionChanged), 0);
+    const QAccessible::Id dropped = QAccessible::uniqueId(boardInterface()->child(59));
     click("BitBtn2");
     QVERIFY(heard(QAccessible::DescriptionChanged, QStringLiteral("walk")));
     QVERIFY(button("B_walk")->accessibleDescription().startsWith(QStringLiteral("2. Weg:")));
@@ -261,6 +262,20 @@ void TBoardAccessibleTest::eventsTellEachCommand()
     QCOMPARE(heardCount(QAccessible::NameChanged), 1);
     QVERIFY(heard(QAccessible::NameChanged, QStringLiteral("Würfel 1: 6")));
     QCOMPARE(heardCount(QAccessible::ObjectCreated) + heardCount(QAccessible::ObjectDestroyed), 0);
+
+    // Die 60 comes back with the next chain as a new object, which no screen reader can
+    // hold an old face or colour for: its creation is all it is told.
+    QAccessibleInterface *board = boardInterface();
+    const QAccessible::Id stayed = QAccessible::uniqueId(board->child(58));
+    click("B_Tolvane");
+    QCOMPARE(heardCount(QAccessible::ObjectCreated), 1);
+    QVERIFY(heard(QAccessible::ObjectCreated, QStringLiteral("Würfel 60: 2")));
+    QCOMPARE(heardCount(QAccessible::NameChanged), 1); // die 1 shows 2 again
+    QVERIFY(heard(QAccessible::NameChanged, QStringLiteral("Würfel 1: 2")));
+    QCOMPARE(QAccessible::uniqueId(board->child(58)), stayed);
+    QVERIFY(QAccessible::uniqueId(board->child(59)) != dropped);
+    QCOMPARE(board->child(59)->text(QAccessible::Name), QStringLiteral("Würfel 60: 2"));
+    QCOMPARE(board->child(59)->text(QAccessible::Description), QStringLiteral("gelb"));
 }
 
 QTEST_MAIN(TBoardAccessibleTest)

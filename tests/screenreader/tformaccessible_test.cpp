@@ -195,8 +195,10 @@ void TFormAccessibleTest::sameWordsTwiceAreSpokenTwice()
     QCOMPARE(g_shown[3].words, QStringLiteral("Noch 59 Würfel"));
     QVERIFY(g_shown[1].id != g_shown[3].id);
     QVERIFY(QAccessible::accessibleInterface(g_shown[0].id));
-    TOLVANE_CHECK(play("wwwwwwww"));
-    QVERIFY(!QAccessible::accessibleInterface(g_shown[0].id));
+    // Enter held down on OK: the newest 40 stay readable, older ones go.
+    TOLVANE_CHECK(play(QString(40, u'w')));
+    QVERIFY(QAccessible::accessibleInterface(g_shown[4].id));
+    QVERIFY(!QAccessible::accessibleInterface(g_shown[3].id));
     QVERIFY(QAccessible::accessibleInterface(g_shown.back().id));
     QVERIFY(g_shownRight);
 }
