@@ -4,9 +4,28 @@
 
 #include "tannouncement.h"
 
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+// About the time Orca takes to take in a notification on a busy machine.
+std::chrono::milliseconds g_pause{250};
+
+} // namespace
+
 TFormAccessible::TFormAccessible(QWidget *window)
     : QAccessibleWidget(window, QAccessible::Window)
-{ }
+{
+    m_quick.setSingleShot(true);
+    QObject::connect(&m_quick, &QTimer::timeout, window, [this] { showWaiting(); });
+}
+
+void TFormAccessible::setPause(std::chrono::milliseconds pause)
+{
+    g_pause = pause;
+}
 
 TFormAccessible::~TFormAccessible()
 {
@@ -21,6 +40,28 @@ QAccessibleInterface *TFormAccessible::newest() const
 }
 
 void TFormAccessible::announce(const QString &words)
+{
+    if (g_pause.count() == 0) {
+        show(words);
+        return;
+    }
+    // An outcome that a newer one makes untrue is never shown.
+    if (m_quick.isActive())
+        m_waiting = words;
+    else
+        show(words);
+    m_quick.start(g_pause);
+}
+
+void TFormAccessible::showWaiting()
+{
+    if (m_waiting.isEmpty())
+        return;
+    show(std::exchange(m_waiting, QString()));
+    m_quick.start(g_pause);
+}
+
+void TFormAccessible::show(const QString &words)
 {
     QAccessibleInterface *previous = newest();
     auto *announcement = new TAnnouncement(widget(), words);

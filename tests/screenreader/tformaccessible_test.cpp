@@ -3,6 +3,7 @@
 // What a screen reader is told of each command, unasked: one notification of the window
 // with the outcome's words, and on the buttons only outcomes that are still true.
 #include "controls/tradiogroup.h"
+#include "screenreader/tformaccessible.h"
 #include "support/facesdraw.h"
 #include "support/screenreaderon.h"
 #include "support/tolvanelook.h"
@@ -68,6 +69,7 @@ private slots:
     void eachCommandIsAnnounced_data();
     void eachCommandIsAnnounced();
     void sameWordsTwiceAreSpokenTwice();
+    void quickCommandsTellTheNewest();
     void buttonsTellNothingStale_data();
     void buttonsTellNothingStale();
     void okIsLabelledByItsQuestion();
@@ -88,6 +90,8 @@ void TFormAccessibleTest::initTestCase()
 {
     Udraw::setUpApplication();
     TOLVANE_CHECK(pretendScreenReader(hear));
+    // Each command's outcome at once, however quick the commands; one test waits.
+    TFormAccessible::setPause(std::chrono::milliseconds(0));
 }
 
 void TFormAccessibleTest::init()
@@ -201,6 +205,24 @@ void TFormAccessibleTest::sameWordsTwiceAreSpokenTwice()
     QVERIFY(!QAccessible::accessibleInterface(g_shown[3].id));
     QVERIFY(QAccessible::accessibleInterface(g_shown.back().id));
     QVERIFY(g_shownRight);
+}
+
+void TFormAccessibleTest::quickCommandsTellTheNewest()
+{
+    using namespace std::chrono_literals;
+    TFormAccessible::setPause(100ms);
+    TOLVANE_CHECK(play("n"));
+    QTest::qWait(150);
+    // Five drops in a moment: the first is told at once, the rest wait for a pause and
+    // only the last count is told then.
+    TOLVANE_CHECK(play("ddddd"));
+    QCOMPARE(g_shown.size(), std::size_t(2));
+    QCOMPARE(g_shown[1].words, QStringLiteral("Noch 59 Würfel"));
+    QTRY_COMPARE_WITH_TIMEOUT(g_shown.size(), std::size_t(3), 1000);
+    QCOMPARE(g_shown[2].words, QStringLiteral("Noch 55 Würfel"));
+    QTest::qWait(150);
+    QCOMPARE(g_shown.size(), std::size_t(3));
+    TFormAccessible::setPause(0ms);
 }
 
 void TFormAccessibleTest::buttonsTellNothingStale_data()

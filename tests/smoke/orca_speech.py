@@ -152,6 +152,29 @@ def step(speech, window, names, pattern, what, stale=None, once=None):
     return match
 
 
+def quick_drops(speech, window, left, presses=10):
+    """Enter pressed quickly in the radio group, which drops a die each time: no empty
+    notification, the counts in order, and last the true count."""
+    since = len(speech.lines)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "--delay", "90"] + ["Return"] * presses, check=True,
+                   timeout=10)
+    pressed = time.time()
+    last = r"Noch %d Würfel" % (left - presses)
+    speech.wait_for(outcome(last), since, "the count after %d quick drops" % presses)
+    heard = time.time() - pressed
+    time.sleep(SETTLE)
+    speech.poll()
+    said = speech.lines[since:]
+    counts = [int(m.group(1)) for m in (re.search(r"Noch (\d+) Würfel", s) for s in said) if m]
+    if counts != sorted(set(counts), reverse=True) or counts[-1] != left - presses:
+        fail("after %d quick drops Orca told the counts %s" % (presses, counts))
+    for i, line in enumerate(said):
+        if re.fullmatch(r"notification\.?", line) and not re.match(r"Noch", (said + [""])[i + 1]):
+            fail("after %d quick drops Orca said an empty notification: %s" % (presses, said))
+    print("ok: %d quick drops: told %s, the last %.2f s after the last key" % (presses, counts, heard))
+
+
 def told(speech, window, names, words, what, stale=None):
     """Keys whose command's outcome Orca must say exactly once, and show on the braille
     line and keep in its history (Orca 43 keeps what it brailles) in the same words."""
@@ -220,6 +243,7 @@ try:
     other = face % 6 + 1
     told(speech, window, lambda: face_click(window, other), r"Würfel 1 zeigt %d" % other,
          "a face chosen with the mouse")
+    quick_drops(speech, window, 58)
 finally:
     for process in reversed(processes):
         stop(process)
