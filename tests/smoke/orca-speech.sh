@@ -9,4 +9,4 @@ if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
     TOLVANE_IN_XVFB=1 exec "$here/../../scripts/with-xvfb" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
-exec dbus-run-session -- /usr/bin/python3 "$here/orca_speech.py" "$1"
+exec dbus-run-session -- /usr/bin/python3 "$here/orca_speech.py" "$@"

@@ -16,13 +16,23 @@ import tempfile
 import time
 
 binary = sys.argv[1]
+# Orca's own words in the language it speaks (orca_speech.py BINARY [de]); the window's
+# texts stay German, "walk" included.
+ORCA_WORDS = {
+    # Orca 43 says "push button", Orca 48 "button".
+    "en": {"locale": None, "on": "Screen reader on.", "button": r"(push )?button",
+           "notification": "notification"},
+    # "Druckknopf" in Orca 43, "Knopf" in Orca 48.
+    "de": {"locale": "de_DE.UTF-8", "on": "Bildschirmleser an.", "button": r"(Druck)?[Kk]nopf",
+           "notification": "Benachrichtigung"},
+}[sys.argv[2] if len(sys.argv) > 2 else "en"]
 here = os.path.dirname(os.path.abspath(__file__))
 TITLE = "^Tolvane  nach Quendler"
 # "SPEECH OUTPUT: 'words'" and, for most lines, the voice after it: "{'established': False}"
 # in Orca 43, a voice with nested braces in Orca 48.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
-# Orca 43 says "push button", Orca 48 "button".
-BUTTON = r"(push )?button\."
+BUTTON = ORCA_WORDS["button"] + r"\."
+NOTIFICATION = ORCA_WORDS["notification"]
 # What Orca shows on the braille line, logged with no display attached.
 BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'\s*$")
 # Orca 48 logs each notification it keeps in its history (Orca 43 keeps the braille text).
@@ -116,9 +126,9 @@ def keys(window, *names):
 
 
 def outcome(words):
-    """An announcement as Orca speaks it: Orca 43 says "notification WORDS." in one,
-    Orca 48 "notification" and then the words, without the period."""
-    return r"(notification )?(%s)\.?" % words
+    """An announcement as Orca speaks it: "notification" and then the words, in one or
+    apart, with or without the period."""
+    return r"(%s )?(%s)\.?" % (NOTIFICATION, words)
 
 
 def face_click(window, face):
@@ -170,7 +180,7 @@ def quick_drops(speech, window, left, presses=10):
     if counts != sorted(set(counts), reverse=True) or counts[-1] != left - presses:
         fail("after %d quick drops Orca told the counts %s" % (presses, counts))
     for i, line in enumerate(said):
-        if re.fullmatch(r"notification\.?", line) and not re.match(r"Noch", (said + [""])[i + 1]):
+        if re.fullmatch(NOTIFICATION + r"\.?", line) and not re.match(r"Noch", (said + [""])[i + 1]):
             fail("after %d quick drops Orca said an empty notification: %s" % (presses, said))
     print("ok: %d quick drops: told %s, the last %.2f s after the last key" % (presses, counts, heard))
 
@@ -196,6 +206,14 @@ try:
     speechd, address = quiet_speech_dispatcher(home)
     processes.append(speechd)
     env = dict(os.environ, HOME=home, SPEECHD_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    if ORCA_WORDS["locale"]:
+        # A locale of the test's own, as a German desktop has it; the window's texts are
+        # German whatever the locale.
+        env.update(LOCPATH=os.path.join(home, "locales"), LANG=ORCA_WORDS["locale"],
+                   LANGUAGE=ORCA_WORDS["locale"].split("_")[0])
+        os.mkdir(env["LOCPATH"])
+        subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
+                        os.path.join(env["LOCPATH"], ORCA_WORDS["locale"])], check=True, timeout=60)
     env.pop("QT_QPA_PLATFORM", None)
     log = os.path.join(home, "orca.log")
     speech = Speech(log)
@@ -206,7 +224,7 @@ try:
                  env=env, stdout=orca_said, stderr=subprocess.STDOUT)
     processes.append(orca)
     end = time.time() + 30
-    while "Screen reader on." not in speech.lines:
+    while ORCA_WORDS["on"] not in speech.lines:
         if orca.poll() is not None:  # another Orca of this user makes it leave at once
             orca_said.seek(0)
             fail("Orca ended before it spoke: %s" % orca_said.read().strip())
