@@ -36,7 +36,8 @@ NOTIFICATION = ORCA_WORDS["notification"]
 # What Orca shows on the braille line, logged with no display attached.
 BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'\s*$")
 # Orca 48 logs each notification it keeps in its history (Orca 43 keeps the braille text).
-HISTORY = re.compile(r"NOTIFICATION PRESENTER: Adding '(.*)'\.\s*$")
+# It logs the words with a blank on either side: "Adding ' WORDS '."
+HISTORY = re.compile(r"NOTIFICATION PRESENTER: Adding '\s*(.*?)\s*'\.\s*$")
 SETTLE = 1.0  # seconds in which a stale outcome would follow what is awaited
 
 
