@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Tells a screen reader what a command did, as a UI Automation notification, which
+// Narrator and NVDA speak. Windows before 10 (1709) lacks it: there the notice says nothing.
+class OutcomeNotice
+{
+public:
+    OutcomeNotice();
+    ~OutcomeNotice();
+    OutcomeNotice(const OutcomeNotice &) = delete;
+    OutcomeNotice &operator=(const OutcomeNotice &) = delete;
+
+    // Whether this Windows can raise the notification at all.
+    bool available() const { return m_raise != nullptr; }
+    // The words, UTF-8, raised on `control`; false when nothing could be raised.
+    bool tell(HWND control, const std::string &words) const;
+
+private:
+    using HostProvider = HRESULT(WINAPI *)(HWND, IUnknown **);
+    using RaiseNotification = HRESULT(WINAPI *)(IUnknown *, int, int, BSTR, BSTR);
+
+    HMODULE m_core = nullptr;
+    HostProvider m_hostProvider = nullptr;
+    RaiseNotification m_raise = nullptr;
+};
