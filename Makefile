@@ -13,7 +13,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps-run deps-test deps-bench configure-run configure-test programs build check \
 	test sanitized-test stress memcheck run install package clean screenshot bench format \
-	format-check
+	format-check windows
 
 all: build
 
@@ -94,6 +94,12 @@ install: build
 
 package: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/tolvane_*.deb
+
+# tolvane.exe, its installer and its zip, cross-built into build/windows/.
+windows: configure-test
+	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS) --target windows
+	@ls $(CURDIR)/$(BUILD)/windows/src/windows/tolvane.exe \
+		$(CURDIR)/$(BUILD)/windows/tolvane-*-setup.exe $(CURDIR)/$(BUILD)/windows/tolvane-*-windows.zip
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
