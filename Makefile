@@ -118,4 +118,6 @@ bench: deps-bench
 		$(BENCH_BUILD)/bench/textwindow $(BENCH_BUILD)/bench/barewindow \
 		&& $(BENCH_BUILD)/bench/command_bench'
 	@$(BENCH_BUILD)/bench/odds_bench
+	@$(MAKE) windows >/dev/null
+	@bench/windows/wine-startup.sh $(BUILD)/windows $(BUILD)/tests/windows/wineprefix
 	@tests/oddstool/tolvane-odds-readme.sh $(BENCH_BUILD)/src/oddstool/tolvane-odds README.md all

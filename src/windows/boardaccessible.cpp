@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardaccessible.h"
 
+#include "screenreaderlibraries.h"
 #include "winboard.h"
 
 #include "chain/dicechain.h"
@@ -18,7 +19,9 @@ constexpr COLORREF Red = RGB(255, 0, 0);
 BSTR bstr(const std::string &utf8)
 {
     const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    BSTR text = SysAllocStringLen(nullptr, UINT(length));
+    BSTR text = ScreenReaderLibraries::instance().allocString(nullptr, UINT(length));
+    if (!text)
+        return nullptr;
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text, length);
     return text;
 }
@@ -44,9 +47,15 @@ WinBoard::CellShow dieShow(const WinBoard &board, int die)
     return board.cellShow(cell.column, cell.row);
 }
 
+// As VariantInit does: a variant that holds nothing.
+void clear(VARIANT *variant)
+{
+    variant->vt = VT_EMPTY;
+}
+
 void setLong(VARIANT *variant, long value)
 {
-    VariantInit(variant);
+    clear(variant);
     variant->vt = VT_I4;
     variant->lVal = value;
 }
@@ -137,8 +146,8 @@ HRESULT BoardAccessible::get_accParent(IDispatch **parent)
 {
     if (!m_board)
         return RPC_E_DISCONNECTED;
-    return AccessibleObjectFromWindow(m_board->handle(), DWORD(OBJID_WINDOW), IID_IDispatch,
-                                      reinterpret_cast<void **>(parent));
+    return ScreenReaderLibraries::instance().objectFromWindow(
+        m_board->handle(), DWORD(OBJID_WINDOW), IID_IDispatch, reinterpret_cast<void **>(parent));
 }
 
 HRESULT BoardAccessible::get_accChildCount(long *count)
@@ -238,13 +247,13 @@ HRESULT BoardAccessible::get_accKeyboardShortcut(VARIANT, BSTR *shortcut)
 
 HRESULT BoardAccessible::get_accFocus(VARIANT *child)
 {
-    VariantInit(child); // the board never takes the focus
+    clear(child); // the board never takes the focus
     return S_FALSE;
 }
 
 HRESULT BoardAccessible::get_accSelection(VARIANT *children)
 {
-    VariantInit(children);
+    clear(children);
     return S_FALSE;
 }
 
@@ -284,7 +293,7 @@ HRESULT BoardAccessible::accLocation(long *left, long *top, long *width, long *h
 
 HRESULT BoardAccessible::accNavigate(long direction, VARIANT start, VARIANT *end)
 {
-    VariantInit(end);
+    clear(end);
     const int die = dieOf(start);
     if (die < 0)
         return E_INVALIDARG;
@@ -306,7 +315,7 @@ HRESULT BoardAccessible::accNavigate(long direction, VARIANT start, VARIANT *end
 
 HRESULT BoardAccessible::accHitTest(long x, long y, VARIANT *child)
 {
-    VariantInit(child);
+    clear(child);
     if (!m_board)
         return RPC_E_DISCONNECTED;
     POINT at{x, y};

@@ -6,14 +6,11 @@
 #include "chain/dieroller.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <functional>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    // The board's accessible object is handed to screen readers through COM.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     // The buttons of common controls 6, as the manifest asks for.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -32,7 +29,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         }
         exitCode = int(message.wParam);
     }
-    if (SUCCEEDED(com))
-        CoUninitialize();
     return exitCode;
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "outcomenotice.h"
 
-#include <oleauto.h>
+#include "screenreaderlibraries.h"
 
 namespace {
 
@@ -28,8 +28,14 @@ Function lookUp(HMODULE module, const char *name)
 
 } // namespace
 
-OutcomeNotice::OutcomeNotice()
+OutcomeNotice::OutcomeNotice() = default;
+
+void OutcomeNotice::load() const
 {
+    // Looked up at the first outcome, not at start-up: most runs have no screen reader.
+    m_loaded = true;
+    if (!ScreenReaderLibraries::instance().ready())
+        return;
     m_core = LoadLibraryExW(L"UIAutomationCore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!m_core)
         return;
@@ -47,16 +53,25 @@ OutcomeNotice::~OutcomeNotice()
 
 bool OutcomeNotice::tell(HWND control, const std::string &words) const
 {
+    // Narrator and NVDA say they run; without one nothing is loaded, and nothing told.
+    BOOL screenReader = FALSE;
+    SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0);
+    if (!screenReader)
+        return false;
+    if (!m_loaded)
+        load();
     if (!m_raise || words.empty())
         return false;
     IUnknown *provider = nullptr;
     if (FAILED(m_hostProvider(control, &provider)) || !provider)
         return false;
-    BSTR text = SysAllocString(wide(words).c_str());
-    BSTR activity = SysAllocString(L"Tolvane.Outcome");
+    const ScreenReaderLibraries &libraries = ScreenReaderLibraries::instance();
+    const std::wstring said = wide(words);
+    BSTR text = libraries.allocString(said.c_str(), UINT(said.size()));
+    BSTR activity = libraries.allocString(L"Tolvane.Outcome", 15);
     const HRESULT result = m_raise(provider, ActionCompleted, ImportantMostRecent, text, activity);
-    SysFreeString(activity);
-    SysFreeString(text);
+    libraries.freeString(activity);
+    libraries.freeString(text);
     provider->Release();
     return SUCCEEDED(result);
 }

@@ -7,7 +7,8 @@
 #include <string>
 
 // Tells a screen reader what a command did, as a UI Automation notification, which
-// Narrator and NVDA speak. Windows before 10 (1709) lacks it: there the notice says nothing.
+// Narrator and NVDA speak. Windows before 10 (1709) lacks it: there the notice says nothing,
+// as it does while no screen reader runs.
 class OutcomeNotice
 {
 public:
@@ -16,16 +17,17 @@ public:
     OutcomeNotice(const OutcomeNotice &) = delete;
     OutcomeNotice &operator=(const OutcomeNotice &) = delete;
 
-    // Whether this Windows can raise the notification at all.
-    bool available() const { return m_raise != nullptr; }
     // The words, UTF-8, raised on `control`; false when nothing could be raised.
     bool tell(HWND control, const std::string &words) const;
 
 private:
+    void load() const;
+
     using HostProvider = HRESULT(WINAPI *)(HWND, IUnknown **);
     using RaiseNotification = HRESULT(WINAPI *)(IUnknown *, int, int, BSTR, BSTR);
 
-    HMODULE m_core = nullptr;
-    HostProvider m_hostProvider = nullptr;
-    RaiseNotification m_raise = nullptr;
+    mutable bool m_loaded = false;
+    mutable HMODULE m_core = nullptr;
+    mutable HostProvider m_hostProvider = nullptr;
+    mutable RaiseNotification m_raise = nullptr;
 };

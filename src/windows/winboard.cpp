@@ -3,6 +3,7 @@
 #include "winboard.h"
 
 #include "boardaccessible.h"
+#include "screenreaderlibraries.h"
 
 #include "chain/boardcell.h"
 
@@ -179,7 +180,8 @@ LRESULT WinBoard::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (LONG(lParam) == OBJID_CLIENT) {
             if (!m_accessible)
                 m_accessible = new BoardAccessible(this);
-            return LresultFromObject(__uuidof(IAccessible), wParam, m_accessible);
+            return ScreenReaderLibraries::instance().resultFromObject(__uuidof(IAccessible), wParam,
+                                                                      m_accessible);
         }
         break;
     case WM_NCDESTROY: {
