@@ -78,6 +78,8 @@ class Layout:
                 self.caption = line.split(" ", 5)[5]
             elif word[0] == "client":
                 self.client = tuple(map(int, word[1:5]))
+            elif word[0] == "scrollbars":
+                self.scrollbars = tuple(map(int, word[1:3]))
             elif word[0] == "control":
                 flags = dict(w.split("=") for w in word[3:7])
                 self.controls[names.get(int(word[1]), word[1])] = {
@@ -211,6 +213,7 @@ def main():
         faces = keys_and_radio(layout, refs, faces)
         drops(layout, refs, faces)
         picture_kept(layout, refs)
+        scroll_bars()
         probe("close")
         try:
             status = app.wait(timeout=20)
@@ -380,6 +383,19 @@ def picture_kept(layout, refs):
                   lambda b: b.picture() == before.picture(), timeout=5)
     check(after.picture() == before.picture(),
           "the board keeps its picture after minimising")
+
+
+def scroll_bars():
+    # Smaller than the controls: scroll bars; back to its size: none, and nothing moved.
+    check(Layout().scrollbars == (0, 0), "no scroll bars at the stored size")
+    probe("resize", "400", "300")
+    smaller = until(Layout, lambda l: l.scrollbars == (1, 1), timeout=5)
+    check(smaller.scrollbars == (1, 1), "scroll bars on a window smaller than its controls")
+    probe("resize", "900", "700")
+    larger = until(Layout, lambda l: l.scrollbars == (0, 0), timeout=5)
+    check(larger.scrollbars == (0, 0) and all(
+        larger.controls[n]["rect"] == want for n, want in LAYOUT.items()),
+        "a larger window has none, and its controls stay where they were")
 
 
 if __name__ == "__main__":

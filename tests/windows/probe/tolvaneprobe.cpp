@@ -4,7 +4,7 @@
 //   tolvaneprobe layout      the window and every control: place, size, text, state, focus
 //   tolvaneprobe msaa        the board as an MSAA client reads it
 //   tolvaneprobe faces FILE  dice of every face drawn by GDI alone, as a PPM reference
-//   tolvaneprobe cover|minimise|close
+//   tolvaneprobe cover|minimise|restore|close, resize WIDTH HEIGHT
 // Everything it prints is UTF-8, one item a line.
 #include <windows.h>
 
@@ -58,6 +58,8 @@ int layout()
     RECT client;
     GetClientRect(window, &client);
     std::printf("client %ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+    const LONG_PTR frame = GetWindowLongPtrW(window, GWL_STYLE);
+    std::printf("scrollbars %d %d\n", (frame & WS_HSCROLL) ? 1 : 0, (frame & WS_VSCROLL) ? 1 : 0);
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
@@ -223,11 +225,17 @@ int main(int argc, char *argv[])
             SetForegroundWindow(window);
         return 0;
     }
+    if (command == "resize" && argc > 3) {
+        SetWindowPos(findWindow(), nullptr, 0, 0, std::atoi(argv[2]), std::atoi(argv[3]),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     if (command == "close") {
         PostMessageW(findWindow(), WM_CLOSE, 0, 0);
         return 0;
     }
-    std::fprintf(stderr,
-                 "usage: tolvaneprobe layout|msaa|faces FILE|cover|minimise|restore|close\n");
+    std::fprintf(
+        stderr,
+        "usage: tolvaneprobe layout|msaa|faces FILE|cover|minimise|restore|close|resize W H\n");
     return 2;
 }
