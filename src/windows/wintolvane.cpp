@@ -8,12 +8,15 @@
 #include "chain/dieposition.h"
 #include "chain/dieroller.h"
 
+#include <cwchar>
+#include <initializer_list>
 #include <string>
 
 namespace {
 
 const wchar_t ClassName[] = L"TTolvane";
 const wchar_t Caption[] = L"Tolvane  nach Quendler  (vom Tolvane-Team)";
+const wchar_t Label1Text[] = L"Letzten Würfel löschen?";
 // Where the window and its controls are stored: screen and client pixels at 96 per inch.
 constexpr RECT Outer{212, 141, 212 + 685, 141 + 579};
 constexpr RECT DrawGrid1Place{43, 13, 43 + 384, 13 + 508};
@@ -58,16 +61,19 @@ WinTolvane::WinTolvane(HINSTANCE instance, DiceChain &chain, DieRoller &roller)
 {
     registerClass(instance);
     WinBoard::registerClass(instance);
-    m_fonts[0] = layoutFont(WindowFontHeight);
+    // The window's font follows the screen's pixels per inch; the controls' fonts and
+    // places follow the height of its "0".
     HDC screen = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(screen, m_fonts[0]);
+    m_windowFont = layoutFont(
+        MulDiv(WindowFontHeight, GetDeviceCaps(screen, LOGPIXELSY), StoredPixelsPerInch));
+    const HGDIOBJ old = SelectObject(screen, m_windowFont);
     SIZE zero{};
     GetTextExtentPoint32W(screen, L"0", 1, &zero);
     SelectObject(screen, old);
     ReleaseDC(nullptr, screen);
     m_textHeight = zero.cy;
-    m_fonts[1] = layoutFont(MulDiv(ControlFontHeight, m_textHeight, StoredTextHeight));
-    m_fonts[2] = layoutFont(MulDiv(LabelFontHeight, m_textHeight, StoredTextHeight));
+    m_controlFont = layoutFont(MulDiv(ControlFontHeight, m_textHeight, StoredTextHeight));
+    m_labelFont = layoutFont(MulDiv(LabelFontHeight, m_textHeight, StoredTextHeight));
     // The window's own place and size are never scaled.
     CreateWindowExW(0, ClassName, Caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, Outer.left,
                     Outer.top, Outer.right - Outer.left, Outer.bottom - Outer.top, nullptr, nullptr,
@@ -78,7 +84,7 @@ WinTolvane::~WinTolvane()
 {
     if (m_window)
         DestroyWindow(m_window);
-    for (HFONT font : m_fonts)
+    for (HFONT font : {m_windowFont, m_controlFont, m_labelFont})
         DeleteObject(font);
     if (m_glyph)
         DestroyIcon(m_glyph);
@@ -97,15 +103,11 @@ void WinTolvane::registerClass(HINSTANCE instance)
     RegisterClassExW(&wc);
 }
 
-HFONT WinTolvane::layoutFont(int height)
+HFONT WinTolvane::layoutFont(int pixelHeight)
 {
-    HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return CreateFontW(-MulDiv(height, pixelsPerInch, StoredPixelsPerInch), 0, 0, 0, FW_NORMAL,
-                       FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                       L"MS Sans Serif");
+    return CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
 }
 
 RECT WinTolvane::scaled(RECT place) const
@@ -134,33 +136,32 @@ void WinTolvane::createControls()
         = std::make_unique<WinBoard>(m_window, m_instance, scaled(DrawGrid1Place), DrawGrid1Id);
     m_ui.B_Tolvane
         = createControl(L"BUTTON", L"Tolvane erzeugen", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                        B_TolvanePlace, B_TolvaneId, m_fonts[1]);
+                        B_TolvanePlace, B_TolvaneId, m_controlFont);
     m_ui.BitBtn2 = createControl(L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                 BitBtn2Place, BitBtn2Id, m_fonts[1]);
+                                 BitBtn2Place, BitBtn2Id, m_controlFont);
     m_glyph = checkGlyph();
     SendMessageW(m_ui.BitBtn2, BM_SETIMAGE, IMAGE_ICON, LPARAM(m_glyph));
     // Sized to its text, as the label sizes itself.
-    m_ui.Label1
-        = createControl(L"STATIC", L"Letzten Würfel löschen?", SS_LEFT | SS_NOPREFIX | WS_GROUP,
-                        Label1Place, Label1Id, m_fonts[2]);
+    m_ui.Label1 = createControl(L"STATIC", Label1Text, SS_LEFT | SS_NOPREFIX | WS_GROUP,
+                                Label1Place, Label1Id, m_labelFont);
     HDC dc = GetDC(m_ui.Label1);
-    const HGDIOBJ old = SelectObject(dc, m_fonts[2]);
+    const HGDIOBJ old = SelectObject(dc, m_labelFont);
     SIZE text{};
-    GetTextExtentPoint32W(dc, L"Letzten Würfel löschen?", 23, &text);
+    GetTextExtentPoint32W(dc, Label1Text, int(wcslen(Label1Text)), &text);
     SelectObject(dc, old);
     ReleaseDC(m_ui.Label1, dc);
     SetWindowPos(m_ui.Label1, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER);
     m_ui.B_walk = createControl(L"BUTTON", L"walk", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                B_walkPlace, B_walkId, m_fonts[1]);
+                                B_walkPlace, B_walkId, m_controlFont);
     m_ui.RadioGroup1 = createControl(L"BUTTON", L"Augenzahl 1. Würfel", BS_GROUPBOX | WS_GROUP,
-                                     RadioGroup1Place, RadioGroup1Id, m_fonts[1]);
+                                     RadioGroup1Place, RadioGroup1Id, m_controlFont);
     for (int i = 0; i < 6; ++i) {
         const LONG left = RadioGroup1Place.left + ItemLeft + (i / 2) * ItemColumn;
         const LONG top = RadioGroup1Place.top + ItemTop + (i % 2) * ItemRow;
         const wchar_t face[2] = {wchar_t(L'1' + i), 0};
         m_ui.items[std::size_t(i)] = createControl(
             L"BUTTON", face, BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0),
-            RECT{left, top, left + ItemWidth, top + ItemHeight}, FirstItemId + i, m_fonts[1]);
+            RECT{left, top, left + ItemWidth, top + ItemHeight}, FirstItemId + i, m_controlFont);
     }
 }
 

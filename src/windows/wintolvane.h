@@ -69,7 +69,7 @@ private:
     void createControls();
     HWND createControl(const wchar_t *type, const wchar_t *text, DWORD style, RECT place, int id,
                        HFONT font);
-    HFONT layoutFont(int height);
+    static HFONT layoutFont(int pixelHeight);
     // The stored layout is for a "0" 13 pixels high; other fonts scale every control.
     RECT scaled(RECT place) const;
     void onCommand(int id, int code);
@@ -89,7 +89,9 @@ private:
     OutcomeNotice m_notice;
     HWND m_window = nullptr;
     Controls m_ui;
-    std::array<HFONT, 3> m_fonts{}; // the window's, the controls', the label's
+    HFONT m_windowFont = nullptr;
+    HFONT m_controlFont = nullptr;
+    HFONT m_labelFont = nullptr;
     HICON m_glyph = nullptr;
     HWND m_lastFocus = nullptr;
     int m_itemIndex = -1; // no item is checked before the first chain
