@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "winboard.h"
 
+#include "objectwindowproc.h"
+
 #include "boardaccessible.h"
 #include "screenreaderlibraries.h"
 
@@ -23,7 +25,7 @@ void WinBoard::registerClass(HINSTANCE instance)
     static_assert(Columns == BoardColumns && Rows == BoardRows);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = windowProc;
+    wc.lpfnWndProc = objectWindowProc<WinBoard>;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = ClassName;
@@ -152,20 +154,6 @@ void WinBoard::paint()
         FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_WINDOW));
     }
     EndPaint(m_window, &ps);
-}
-
-LRESULT CALLBACK WinBoard::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto *board
-            = static_cast<WinBoard *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        board->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(board));
-    }
-    auto *board = reinterpret_cast<WinBoard *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!board)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return board->onMessage(message, wParam, lParam);
 }
 
 LRESULT WinBoard::onMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wintolvane.h"
 
+#include "objectwindowproc.h"
+
 #include "checkglyph.h"
 
 #include "chain/dicechain.h"
@@ -94,7 +96,7 @@ void WinTolvane::registerClass(HINSTANCE instance)
 {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = windowProc;
+    wc.lpfnWndProc = objectWindowProc<WinTolvane>;
     wc.hInstance = instance;
     wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
@@ -376,20 +378,6 @@ void WinTolvane::scroll(int bar, int request)
     scrolled = info.nPos;
     ScrollWindowEx(m_window, bar == SB_HORZ ? by : 0, bar == SB_VERT ? by : 0, nullptr, nullptr,
                    nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-}
-
-LRESULT CALLBACK WinTolvane::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto *form
-            = static_cast<WinTolvane *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        form->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(form));
-    }
-    auto *form = reinterpret_cast<WinTolvane *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return form->onMessage(message, wParam, lParam);
 }
 
 LRESULT WinTolvane::onMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -64,7 +64,8 @@ private:
     };
 
     static void registerClass(HINSTANCE instance);
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template<class T>
+    friend LRESULT CALLBACK objectWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     HWND createControl(const wchar_t *type, const wchar_t *text, DWORD style, RECT place, int id,
