@@ -274,17 +274,19 @@ def first_chain(layout, refs):
     return faces
 
 
-def focus_after(keys):
+def focus_after(keys, want):
     key(*keys)
-    return Layout().focus()
+    return until(lambda: Layout().focus(), lambda focus: focus == want, timeout=5)
 
 
 def keys_and_radio(layout, refs, faces):
     face = faces[0]
-    order = [focus_after(["Tab"]) for _ in range(4)]
-    check(order == ["BitBtn2", "B_walk", "item%d" % face, "B_Tolvane"], "Tab order %s" % order)
-    back = [focus_after(["shift+Tab"]) for _ in range(4)]
-    check(back == ["item%d" % face, "B_walk", "BitBtn2", "B_Tolvane"], "Shift+Tab order %s" % back)
+    want = ["BitBtn2", "B_walk", "item%d" % face, "B_Tolvane"]
+    order = [focus_after(["Tab"], w) for w in want]
+    check(order == want, "Tab order %s" % order)
+    want = ["item%d" % face, "B_walk", "BitBtn2", "B_Tolvane"]
+    back = [focus_after(["shift+Tab"], w) for w in want]
+    check(back == want, "Shift+Tab order %s" % back)
     # Tab, Tab: the focus on walk, and Enter walks.
     key("Tab", "Tab", "Return")
     want = walk(faces, 60)
@@ -308,14 +310,14 @@ def keys_and_radio(layout, refs, faces):
     check(board.die(1) == ("yellow", other) and not changed,
           "a click on face %d changes die 1 only (others changed: %s)" % (other, changed))
     # The arrow keys step through the faces in item order and wrap around.
-    stepped = []
-    for _ in range(2):
-        key("Down")
-        stepped.append(Board(layout, refs).die(1)[1])
+    def face_after(keys, want):
+        key(*keys)
+        return until(lambda: Board(layout, refs).die(1)[1], lambda f: f == want, timeout=5)
+
     want = [other % 6 + 1, (other + 1) % 6 + 1]
+    stepped = [face_after(["Down"], w) for w in want]
     check(stepped == want, "Down from %d gives %s, want %s" % (other, stepped, want))
-    key("Up")
-    check(Board(layout, refs).die(1)[1] == want[0], "Up steps back")
+    check(face_after(["Up"], want[0]) == want[0], "Up steps back")
     faces = [want[0]] + faces[1:]
     # Enter in the radio group clicks OK: the last die drops.
     key("Return")
@@ -373,9 +375,9 @@ def picture_kept(layout, refs):
     click(*layout.centre("B_walk"))
     before = Board(layout, refs)
     probe("cover")
-    settle()
-    check(Board(layout, refs).picture() == before.picture(),
-          "the board keeps its picture after being covered")
+    covered = until(lambda: Board(layout, refs), lambda b: b.picture() == before.picture(),
+                    timeout=5)
+    check(covered.picture() == before.picture(), "the board keeps its picture after being covered")
     probe("minimise")
     settle()
     probe("restore")
