@@ -13,7 +13,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps-run deps-test deps-bench configure-run configure-test programs build check \
 	test sanitized-test stress memcheck run install package clean screenshot bench format \
-	format-check test-debian13 test-debian12
+	format-check test-debian13 test-debian12 windows
 
 all: build
 
@@ -104,6 +104,12 @@ install: build
 package: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/tolvane_*.deb
 
+# tolvane.exe, its installer and its zip, cross-built into build/windows/.
+windows: configure-test
+	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS) --target windows
+	@ls $(CURDIR)/$(BUILD)/windows/src/windows/tolvane.exe \
+		$(CURDIR)/$(BUILD)/windows/tolvane-*-setup.exe $(CURDIR)/$(BUILD)/windows/tolvane-*-windows.zip
+
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
 
@@ -121,4 +127,6 @@ bench: deps-bench
 		$(BENCH_BUILD)/bench/textwindow $(BENCH_BUILD)/bench/barewindow \
 		&& $(BENCH_BUILD)/bench/command_bench'
 	@$(BENCH_BUILD)/bench/odds_bench
+	@$(MAKE) windows >/dev/null
+	@bench/windows/wine-startup.sh $(BUILD)/windows $(BUILD)/tests/windows/wineprefix
 	@tests/oddstool/tolvane-odds-readme.sh $(BENCH_BUILD)/src/oddstool/tolvane-odds README.md all

@@ -5,18 +5,9 @@
 #include "controls/boardcolours.h"
 
 #include "chain/dieposition.h"
+#include "commands/dicewords.h"
 
 namespace BoardWords {
-
-namespace {
-
-// "einem Würfel", "2 Würfeln" after "auf": German declines both here.
-QString onDice(int count)
-{
-    return count == 1 ? QStringLiteral("einem Würfel") : QStringLiteral("%1 Würfeln").arg(count);
-}
-
-} // namespace
 
 TDrawGrid::CellShow dieShow(const TDrawGrid &board, int die)
 {
@@ -32,54 +23,40 @@ bool isDie(const TDrawGrid::CellShow &show)
 QString colourName(const QColor &colour)
 {
     if (colour == clYellow)
-        return QStringLiteral("gelb");
+        return QString::fromStdString(DiceWords::colourName(DieColour::Yellow));
     if (colour == clRed)
-        return QStringLiteral("rot");
+        return QString::fromStdString(DiceWords::colourName(DieColour::Red));
     return {};
 }
 
 QString dieName(int die, const TDrawGrid::CellShow &show)
 {
-    return QStringLiteral("Würfel %1: %2").arg(die).arg(show.text);
+    return QString::fromStdString(DiceWords::dieName(die, show.text.toStdString()));
 }
 
 QString boardSummary(int dice, int lastRed)
 {
-    if (dice == 0)
-        return QStringLiteral("Keine Würfel");
-    const QString count = QStringLiteral("%1 Würfel").arg(dice);
-    if (lastRed == 0)
-        return count;
-    return QStringLiteral("%1, letzter roter Würfel: %2").arg(count).arg(lastRed);
+    return QString::fromStdString(DiceWords::boardSummary(dice, lastRed));
 }
 
 QString walkOutcome(int walk, const std::vector<int> &landings)
 {
-    // The number makes each walk's words new, so a screen reader speaks a repeat too.
-    if (landings.empty())
-        return QStringLiteral("%1. Weg: landet auf keinem Würfel").arg(walk);
-    return QStringLiteral("%1. Weg: landet auf %2 und endet auf Würfel %3")
-        .arg(walk)
-        .arg(onDice(int(landings.size())))
-        .arg(landings.back());
+    return QString::fromStdString(DiceWords::walkOutcome(walk, landings));
 }
 
 QString diceLeft(int count)
 {
-    if (count <= 0)
-        return QStringLiteral("Keine Würfel mehr");
-    return count == 1 ? QStringLiteral("Noch ein Würfel")
-                      : QStringLiteral("Noch %1 Würfel").arg(count);
+    return QString::fromStdString(DiceWords::diceLeft(count));
 }
 
 QString newChain(int count, int firstFace)
 {
-    return QStringLiteral("%1 neue Würfel, ").arg(count) + BoardWords::firstFace(firstFace);
+    return QString::fromStdString(DiceWords::newChain(count, firstFace));
 }
 
 QString firstFace(int face)
 {
-    return QStringLiteral("Würfel 1 zeigt %1").arg(face);
+    return QString::fromStdString(DiceWords::firstFace(face));
 }
 
 } // namespace BoardWords

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "commands/boardface.h"
+#include "commands/chaincommands.h"
 #include "controls/tform.h"
 #include "screenreader/buttonoutcomes.h"
 
@@ -16,7 +18,7 @@ class TDrawGrid;
 class TRadioGroup;
 
 // The one window: the board and the four commands on the chain.
-class TTolvane : public TForm
+class TTolvane : public TForm, private BoardFace
 {
     Q_OBJECT
 
@@ -39,11 +41,15 @@ public slots:
     void BitBtn2Click();
 
 private:
-    // What a command did, for screen readers: kept on its control and announced.
+    // The commands paint through the two primitives.
+    void paintDie(int n, DieColour colour) override;
+    void blankCell(int column, int row) override;
+    // Wipes the descriptions the outcome makes untrue, then tells it on `control`.
+    void applyOutcome(QWidget *control, const CommandOutcome &outcome);
+    // What a command did, for screen readers: kept on its control, if any, and announced.
     void tellOutcome(QWidget *control, const QString &outcome);
 
     std::unique_ptr<Ui::TTolvane> m_ui;
+    ChainCommands m_commands;
     ButtonOutcomes m_outcomes;
-    int m_walks = 0;   // numbers each walk's outcome for screen readers
-    int m_walkEnd = 0; // the die the told walk ended on; 0 when none is told
 };

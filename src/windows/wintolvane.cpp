@@ -1,0 +1,418 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wintolvane.h"
+
+#include "objectwindowproc.h"
+
+#include "checkglyph.h"
+
+#include "chain/dicechain.h"
+#include "chain/dieposition.h"
+#include "chain/dieroller.h"
+
+#include <cwchar>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+const wchar_t ClassName[] = L"TTolvane";
+const wchar_t Caption[] = L"Tolvane  nach Quendler  (vom Tolvane-Team)";
+const wchar_t Label1Text[] = L"Letzten Würfel löschen?";
+// Where the window and its controls are stored: screen and client pixels at 96 per inch.
+constexpr RECT Outer{212, 141, 212 + 685, 141 + 579};
+constexpr RECT DrawGrid1Place{43, 13, 43 + 384, 13 + 508};
+constexpr RECT B_TolvanePlace{457, 39, 457 + 195, 39 + 33};
+constexpr RECT BitBtn2Place{497, 327, 497 + 118, 327 + 33};
+constexpr RECT Label1Place{455, 293, 455 + 201, 293 + 24};
+constexpr RECT B_walkPlace{496, 215, 496 + 118, 215 + 33};
+constexpr RECT RadioGroup1Place{470, 98, 470 + 170, 98 + 85};
+// The faces in three columns of two, filled top to bottom, as the Linux group lays them.
+constexpr int ItemLeft = 11, ItemTop = 27, ItemColumn = 50, ItemRow = 25, ItemWidth = 48,
+              ItemHeight = 20;
+constexpr int WindowFontHeight = 10, ControlFontHeight = 16, LabelFontHeight = 19;
+constexpr int StoredTextHeight = 13, StoredPixelsPerInch = 96;
+constexpr int FacePointSize = 14;
+constexpr COLORREF clWhite = RGB(255, 255, 255);
+constexpr COLORREF clBlack = RGB(0, 0, 0);
+
+COLORREF colourOf(DieColour colour)
+{
+    const unsigned rgb = dieRgb(colour);
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+bool isEnter(const MSG &message)
+{
+    return (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)
+        && message.wParam == VK_RETURN;
+}
+
+bool held(int key)
+{
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+} // namespace
+
+WinTolvane::WinTolvane(HINSTANCE instance, DiceChain &chain, DieRoller &roller)
+    : m_instance(instance)
+    , m_chain(chain)
+    , m_roller(roller)
+    , m_commands(chain)
+{
+    registerClass(instance);
+    WinBoard::registerClass(instance);
+    // The window's font follows the screen's pixels per inch; the controls' fonts and
+    // places follow the height of its "0".
+    HDC screen = GetDC(nullptr);
+    m_windowFont = layoutFont(
+        MulDiv(WindowFontHeight, GetDeviceCaps(screen, LOGPIXELSY), StoredPixelsPerInch));
+    const HGDIOBJ old = SelectObject(screen, m_windowFont);
+    SIZE zero{};
+    GetTextExtentPoint32W(screen, L"0", 1, &zero);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    m_textHeight = zero.cy;
+    m_controlFont = layoutFont(MulDiv(ControlFontHeight, m_textHeight, StoredTextHeight));
+    m_labelFont = layoutFont(MulDiv(LabelFontHeight, m_textHeight, StoredTextHeight));
+    // The window's own place and size are never scaled.
+    CreateWindowExW(0, ClassName, Caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, Outer.left,
+                    Outer.top, Outer.right - Outer.left, Outer.bottom - Outer.top, nullptr, nullptr,
+                    instance, this);
+}
+
+WinTolvane::~WinTolvane()
+{
+    if (m_window)
+        DestroyWindow(m_window);
+    for (HFONT font : {m_windowFont, m_controlFont, m_labelFont})
+        DeleteObject(font);
+    if (m_glyph)
+        DestroyIcon(m_glyph);
+}
+
+void WinTolvane::registerClass(HINSTANCE instance)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = objectWindowProc<WinTolvane>;
+    wc.hInstance = instance;
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
+    wc.lpszClassName = ClassName;
+    RegisterClassExW(&wc);
+}
+
+HFONT WinTolvane::layoutFont(int pixelHeight)
+{
+    return CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+}
+
+RECT WinTolvane::scaled(RECT place) const
+{
+    if (m_textHeight == StoredTextHeight)
+        return place;
+    auto scale = [this](LONG v) { return LONG(MulDiv(v, m_textHeight, StoredTextHeight)); };
+    return RECT{scale(place.left), scale(place.top), scale(place.right), scale(place.bottom)};
+}
+
+HWND WinTolvane::createControl(const wchar_t *type, const wchar_t *text, DWORD style, RECT place,
+                               int id, HFONT font)
+{
+    const RECT r = scaled(place);
+    HWND control = CreateWindowExW(0, type, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
+                                   r.right - r.left, r.bottom - r.top, m_window, HMENU(INT_PTR(id)),
+                                   m_instance, nullptr);
+    SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
+    return control;
+}
+
+void WinTolvane::createControls()
+{
+    // Created in tab order: a dialog's Tab and arrow keys follow the order of the children.
+    m_ui.DrawGrid1
+        = std::make_unique<WinBoard>(m_window, m_instance, scaled(DrawGrid1Place), DrawGrid1Id);
+    m_ui.B_Tolvane
+        = createControl(L"BUTTON", L"Tolvane erzeugen", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                        B_TolvanePlace, B_TolvaneId, m_controlFont);
+    m_ui.BitBtn2 = createControl(L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                                 BitBtn2Place, BitBtn2Id, m_controlFont);
+    m_glyph = checkGlyph();
+    SendMessageW(m_ui.BitBtn2, BM_SETIMAGE, IMAGE_ICON, LPARAM(m_glyph));
+    // Sized to its text, as the label sizes itself.
+    m_ui.Label1 = createControl(L"STATIC", Label1Text, SS_LEFT | SS_NOPREFIX | WS_GROUP,
+                                Label1Place, Label1Id, m_labelFont);
+    HDC dc = GetDC(m_ui.Label1);
+    const HGDIOBJ old = SelectObject(dc, m_labelFont);
+    SIZE text{};
+    GetTextExtentPoint32W(dc, Label1Text, int(wcslen(Label1Text)), &text);
+    SelectObject(dc, old);
+    ReleaseDC(m_ui.Label1, dc);
+    SetWindowPos(m_ui.Label1, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER);
+    m_ui.B_walk = createControl(L"BUTTON", L"walk", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                                B_walkPlace, B_walkId, m_controlFont);
+    m_ui.RadioGroup1 = createControl(L"BUTTON", L"Augenzahl 1. Würfel", BS_GROUPBOX | WS_GROUP,
+                                     RadioGroup1Place, RadioGroup1Id, m_controlFont);
+    for (int i = 0; i < 6; ++i) {
+        const LONG left = RadioGroup1Place.left + ItemLeft + (i / 2) * ItemColumn;
+        const LONG top = RadioGroup1Place.top + ItemTop + (i % 2) * ItemRow;
+        const wchar_t face[2] = {wchar_t(L'1' + i), 0};
+        m_ui.items[std::size_t(i)] = createControl(
+            L"BUTTON", face, BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0),
+            RECT{left, top, left + ItemWidth, top + ItemHeight}, FirstItemId + i, m_controlFont);
+    }
+}
+
+void WinTolvane::FormCreate()
+{
+    m_chain.StartUp();
+    m_roller.seed(DieRoller::clockSeed());
+    showRadioGroup(false);
+    showControl(m_ui.B_walk, false);
+    showControl(m_ui.Label1, false);
+    showControl(m_ui.BitBtn2, false);
+}
+
+void WinTolvane::PaintDie(int n, COLORREF colour)
+{
+    const BoardCell cell = DiePosition(n);
+    const RECT r = WinBoard::cellRect(cell.column, cell.row);
+    m_ui.DrawGrid1->fillRect(r, colour);
+    // The face sits 5 pixels left of the cell's middle, 3 below its top.
+    const POINT at{(r.left + r.right) / 2 - 5, r.top + 3};
+    m_ui.DrawGrid1->textOut(at, std::to_wstring(m_chain.Dice(n)), FacePointSize, clBlack, colour);
+}
+
+void WinTolvane::BlankCell(int column, int row)
+{
+    m_ui.DrawGrid1->fillRect(WinBoard::cellRect(column, row), clWhite);
+}
+
+void WinTolvane::paintDie(int n, DieColour colour)
+{
+    PaintDie(n, colourOf(colour));
+}
+
+void WinTolvane::blankCell(int column, int row)
+{
+    BlankCell(column, row);
+}
+
+void WinTolvane::B_TolvaneClick()
+{
+    const CommandOutcome outcome = m_commands.newChain(*this);
+    // Changing the index runs RadioGroup1Click here and now; it repaints die 1 as it is.
+    setItemIndex(m_chain.Dice(1) - 1);
+    showRadioGroup(true);
+    showControl(m_ui.B_walk, true);
+    showControl(m_ui.Label1, true);
+    showControl(m_ui.BitBtn2, true);
+    tellOutcome(m_ui.B_Tolvane, outcome);
+}
+
+void WinTolvane::RadioGroup1Click()
+{
+    tellOutcome(m_ui.RadioGroup1, m_commands.setFirstFace(*this, m_itemIndex + 1));
+}
+
+void WinTolvane::B_walkClick()
+{
+    tellOutcome(m_ui.B_walk, m_commands.walk(*this, m_itemIndex + 1));
+}
+
+void WinTolvane::BitBtn2Click()
+{
+    tellOutcome(m_ui.BitBtn2, m_commands.dropLastDie(*this));
+}
+
+void WinTolvane::tellOutcome(HWND control, const CommandOutcome &outcome)
+{
+    m_ui.DrawGrid1->announceChange();
+    m_notice.tell(control, outcome.words);
+}
+
+void WinTolvane::setItemIndex(int index)
+{
+    CheckRadioButton(m_window, FirstItemId, FirstItemId + 5, FirstItemId + index);
+    for (int i = 0; i < 6; ++i) {
+        // Only the checked face is a tab stop, so Tab reaches the group on it.
+        HWND item = m_ui.items[std::size_t(i)];
+        const LONG_PTR style = GetWindowLongPtrW(item, GWL_STYLE);
+        SetWindowLongPtrW(item, GWL_STYLE, i == index ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+    }
+    if (index == m_itemIndex)
+        return;
+    m_itemIndex = index;
+    RadioGroup1Click();
+}
+
+void WinTolvane::showRadioGroup(bool visible)
+{
+    showControl(m_ui.RadioGroup1, visible);
+    for (HWND item : m_ui.items)
+        showControl(item, visible);
+}
+
+void WinTolvane::showControl(HWND control, bool visible)
+{
+    ShowWindow(control, visible ? SW_SHOWNA : SW_HIDE);
+    updateScrollExtent();
+}
+
+bool WinTolvane::takeDialogKey(MSG &message)
+{
+    if (message.hwnd != m_window && !IsChild(m_window, message.hwnd))
+        return false;
+    if (isEnter(message)) {
+        // Enter clicks the focused push button, and from the faces the default button;
+        // with Shift, Ctrl or Alt it clicks nothing.
+        if (held(VK_SHIFT) || held(VK_CONTROL) || held(VK_MENU))
+            return true;
+        HWND focus = GetFocus();
+        HWND target = nullptr;
+        if (focus == m_ui.B_Tolvane || focus == m_ui.B_walk || focus == m_ui.BitBtn2)
+            target = focus;
+        else if (IsWindowVisible(m_ui.BitBtn2) && IsWindowEnabled(m_ui.BitBtn2))
+            target = m_ui.BitBtn2;
+        if (target)
+            SendMessageW(m_window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(target), BN_CLICKED),
+                         LPARAM(target));
+        return true;
+    }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE)
+        return true; // no button is a cancel button
+    return IsDialogMessageW(m_window, &message) != FALSE;
+}
+
+void WinTolvane::onCommand(int id, int code)
+{
+    if (code != BN_CLICKED)
+        return;
+    switch (id) {
+    case B_TolvaneId:
+        B_TolvaneClick();
+        break;
+    case BitBtn2Id:
+        BitBtn2Click();
+        break;
+    case B_walkId:
+        B_walkClick();
+        break;
+    default:
+        // A face clicked, or reached with the arrow keys: only a change of face counts.
+        if (id >= FirstItemId && id < FirstItemId + 6
+            && SendMessageW(m_ui.items[std::size_t(id - FirstItemId)], BM_GETCHECK, 0, 0)
+                == BST_CHECKED)
+            setItemIndex(id - FirstItemId);
+        break;
+    }
+}
+
+void WinTolvane::updateScrollExtent()
+{
+    if (!m_window)
+        return;
+    // The visible controls' extent, where they stand unscrolled.
+    RECT extent{0, 0, 0, 0};
+    for (HWND child = GetWindow(m_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!(GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT *>(&r), 2);
+        OffsetRect(&r, m_scrolled.x, m_scrolled.y);
+        UnionRect(&extent, &extent, &r);
+    }
+    RECT client;
+    GetClientRect(m_window, &client);
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO info{sizeof info,
+                        SIF_RANGE | SIF_PAGE,
+                        0,
+                        int(bar == SB_HORZ ? extent.right : extent.bottom) - 1,
+                        UINT(bar == SB_HORZ ? client.right : client.bottom),
+                        0,
+                        0};
+        SetScrollInfo(m_window, bar, &info, TRUE);
+        scroll(bar, -1);
+    }
+}
+
+void WinTolvane::scroll(int bar, int request)
+{
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(m_window, bar, &info);
+    int position = info.nPos;
+    switch (request) {
+    case SB_LINEUP:
+        position -= 16;
+        break;
+    case SB_LINEDOWN:
+        position += 16;
+        break;
+    case SB_PAGEUP:
+        position -= int(info.nPage);
+        break;
+    case SB_PAGEDOWN:
+        position += int(info.nPage);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = info.nTrackPos;
+        break;
+    default:
+        break;
+    }
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(m_window, bar, &info, TRUE);
+    GetScrollInfo(m_window, bar, &info); // clamped to the range
+    LONG &scrolled = bar == SB_HORZ ? m_scrolled.x : m_scrolled.y;
+    const int by = int(scrolled) - info.nPos;
+    if (by == 0)
+        return;
+    scrolled = info.nPos;
+    ScrollWindowEx(m_window, bar == SB_HORZ ? by : 0, bar == SB_VERT ? by : 0, nullptr, nullptr,
+                   nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+}
+
+LRESULT WinTolvane::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        createControls();
+        FormCreate();
+        return 0;
+    case WM_COMMAND:
+        onCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        // The focus leaves with the window and comes back to where it was.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (IsChild(m_window, focus))
+                m_lastFocus = focus;
+        } else {
+            HWND back = m_lastFocus && IsWindowVisible(m_lastFocus) ? m_lastFocus : m_ui.B_Tolvane;
+            SetFocus(back);
+        }
+        return 0;
+    case WM_SIZE:
+        updateScrollExtent();
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        return 0;
+    case WM_DESTROY:
+        m_ui.DrawGrid1.reset();
+        PostQuitMessage(0);
+        m_window = nullptr;
+        return 0;
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "outcomenotice.h"
+#include "winboard.h"
+
+#include "commands/boardface.h"
+#include "commands/chaincommands.h"
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+class DiceChain;
+class DieRoller;
+
+// The one window on Windows, with native controls of the same names, places, texts and
+// keys as on Linux. The commands themselves are the shared ones; this only wires them to
+// the controls, paints and tells.
+class WinTolvane : private BoardFace
+{
+public:
+    // The controls' identifiers; none is IDOK or IDCANCEL, so Escape clicks nothing.
+    enum ControlId {
+        DrawGrid1Id = 100,
+        B_TolvaneId,
+        BitBtn2Id,
+        B_walkId,
+        RadioGroup1Id,
+        FirstItemId, // the six faces follow in item order
+        Label1Id = FirstItemId + 6,
+    };
+
+    WinTolvane(HINSTANCE instance, DiceChain &chain, DieRoller &roller);
+    ~WinTolvane() override;
+    WinTolvane(const WinTolvane &) = delete;
+    WinTolvane &operator=(const WinTolvane &) = delete;
+
+    HWND handle() const { return m_window; }
+    // Enter, Tab, arrows and Escape as a dialog takes them; true when the key is used up.
+    bool takeDialogKey(MSG &message);
+
+    void PaintDie(int n, COLORREF colour);
+    void BlankCell(int column, int row);
+
+    void FormCreate();
+    void B_TolvaneClick();
+    void RadioGroup1Click();
+    void B_walkClick();
+    void BitBtn2Click();
+
+private:
+    struct Controls
+    {
+        std::unique_ptr<WinBoard> DrawGrid1;
+        HWND B_Tolvane = nullptr;
+        HWND BitBtn2 = nullptr;
+        HWND Label1 = nullptr;
+        HWND B_walk = nullptr;
+        HWND RadioGroup1 = nullptr;
+        std::array<HWND, 6> items{};
+    };
+
+    static void registerClass(HINSTANCE instance);
+    template<class T>
+    friend LRESULT CALLBACK objectWindowProc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void createControls();
+    HWND createControl(const wchar_t *type, const wchar_t *text, DWORD style, RECT place, int id,
+                       HFONT font);
+    static HFONT layoutFont(int pixelHeight);
+    // The stored layout is for a "0" 13 pixels high; other fonts scale every control.
+    RECT scaled(RECT place) const;
+    void onCommand(int id, int code);
+    void setItemIndex(int index);
+    void showRadioGroup(bool visible);
+    void showControl(HWND control, bool visible);
+    void updateScrollExtent();
+    void scroll(int bar, int request);
+    void paintDie(int n, DieColour colour) override;
+    void blankCell(int column, int row) override;
+    void tellOutcome(HWND control, const CommandOutcome &outcome);
+
+    HINSTANCE m_instance;
+    DiceChain &m_chain;
+    DieRoller &m_roller;
+    ChainCommands m_commands;
+    OutcomeNotice m_notice;
+    HWND m_window = nullptr;
+    Controls m_ui;
+    HFONT m_windowFont = nullptr;
+    HFONT m_controlFont = nullptr;
+    HFONT m_labelFont = nullptr;
+    HICON m_glyph = nullptr;
+    HWND m_lastFocus = nullptr;
+    int m_itemIndex = -1; // no item is checked before the first chain
+    int m_textHeight = 13;
+    POINT m_scrolled{0, 0};
+};

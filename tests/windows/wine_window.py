@@ -1,0 +1,404 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""tolvane.exe under Wine, driven with real keys and clicks and read from the screen's
+pixels: wine_window.py TOLVANE_EXE PROBE_EXE WORKDIR. Runs inside scripts/with-wine."""
+import os
+import subprocess
+import sys
+import time
+
+EXE, PROBE, WORK = sys.argv[1:4]
+CAPTION = "Tolvane  nach Quendler  (vom Tolvane-Team)"
+# The Linux window's settled places, client pixels: left, top, width, height.
+LAYOUT = {
+    "DrawGrid1": (43, 13, 384, 508),
+    "B_Tolvane": (457, 39, 195, 33),
+    "BitBtn2": (497, 327, 118, 33),
+    "B_walk": (496, 215, 118, 33),
+    "RadioGroup1": (470, 98, 170, 85),
+}
+LABEL_AT = (455, 293)
+BOARD = (45, 15)  # the board's client area in the window's client area
+CELL = 30
+YELLOW, RED, WHITE = (255, 255, 0), (255, 0, 0), (255, 255, 255)
+faults = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        faults.append(what)
+    return ok
+
+
+def run(*command, timeout=60):
+    return subprocess.run(command, capture_output=True, text=True, timeout=timeout, check=False)
+
+
+def probe(*args):
+    result = run("wine", PROBE, *args)
+    return result.stdout.splitlines()
+
+
+def die_position(n):
+    """The zigzag, written out as a table per cycle of 18 dice."""
+    m, k = (n - 1) % 18, (n - 1) // 18
+    if m <= 7:
+        return 2 + m, 2 + 4 * k
+    if m == 8:
+        return 10, 3 + 4 * k
+    if m <= 16:
+        return 18 - m, 4 + 4 * k
+    return 1, 5 + 4 * k
+
+
+def walk(faces, length):
+    landings, d = [], 1
+    while d < length:
+        b = d + faces[d - 1]
+        if b > length:
+            break
+        landings.append(b)
+        d = b
+    return landings
+
+
+class Layout:
+    def __init__(self):
+        self.controls = {}
+        names = {100: "DrawGrid1", 101: "B_Tolvane", 102: "BitBtn2", 103: "B_walk",
+                 104: "RadioGroup1", 111: "Label1"}
+        names.update({105 + i: "item%d" % (i + 1) for i in range(6)})
+        for line in probe("layout"):
+            word = line.split(" ")
+            if word[0] == "window":
+                self.window = tuple(map(int, word[1:5]))
+                self.caption = " ".join(word[5:]) if len(word) > 5 else ""
+                self.caption = line.split(" ", 5)[5]
+            elif word[0] == "client":
+                self.client = tuple(map(int, word[1:5]))
+            elif word[0] == "scrollbars":
+                self.scrollbars = tuple(map(int, word[1:3]))
+            elif word[0] == "control":
+                flags = dict(w.split("=") for w in word[3:7])
+                self.controls[names.get(int(word[1]), word[1])] = {
+                    "visible": flags["visible"] == "1", "tabstop": flags["tabstop"] == "1",
+                    "checked": flags["checked"] == "1", "focus": flags["focus"] == "1",
+                    "rect": tuple(map(int, word[7:11])), "text": line.split(" ", 11)[11]}
+
+    def focus(self):
+        return next((n for n, c in self.controls.items() if c["focus"]), None)
+
+    def visible(self):
+        return sorted(n for n, c in self.controls.items() if c["visible"])
+
+    def centre(self, name):
+        x, y, w, h = self.controls[name]["rect"]
+        return self.client[0] + x + w // 2, self.client[1] + y + h // 2
+
+
+class Screen:
+    """The root window's pixels, read through a PPM."""
+
+    def __init__(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True,
+                              timeout=30, check=True).stdout
+        self.width, self.height, self.pixels = read_ppm(data)
+
+    def block(self, x, y, w, h):
+        """The rectangle's pixels as RGB bytes, row after row."""
+        rows = (self.pixels[3 * ((y + j) * self.width + x):3 * ((y + j) * self.width + x + w)]
+                for j in range(h))
+        return b"".join(rows)
+
+
+def read_ppm(data):
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, data[pos + 1:pos + 1 + 3 * width * height]
+
+
+class Board:
+    def __init__(self, layout, references):
+        self.layout = layout
+        self.refs = references
+        self.screen = Screen()
+
+    def cell(self, column, row):
+        x = self.layout.client[0] + BOARD[0] + CELL * column
+        y = self.layout.client[1] + BOARD[1] + CELL * row
+        return self.screen.block(x, y, CELL, CELL)
+
+    def read(self, column, row):
+        """('yellow'|'red', face), ('plain', colour) or ('?', None)."""
+        pixels = self.cell(column, row)
+        for (colour, face), ref in self.refs.items():
+            if pixels == ref:
+                return colour, face
+        first = tuple(pixels[0:3])
+        if pixels == bytes(first) * (CELL * CELL):
+            return "plain", first
+        return "?", None
+
+    def die(self, n):
+        return self.read(*die_position(n))
+
+    def picture(self):
+        x, y = self.layout.client[0] + BOARD[0], self.layout.client[1] + BOARD[1]
+        return self.screen.block(x, y, 380, 504)
+
+
+def references():
+    path = os.path.join(WORK, "faces.ppm")
+    probe("faces", run("winepath", "-w", path).stdout.strip())
+    with open(path, "rb") as f:
+        width, _, pixels = read_ppm(f.read())
+    refs = {}
+    for row, colour in enumerate(("yellow", "red")):
+        for face in range(1, 7):
+            refs[(colour, face)] = b"".join(
+                pixels[3 * ((row * CELL + j) * width + (face - 1) * CELL):
+                       3 * ((row * CELL + j) * width + face * CELL)] for j in range(CELL))
+    return refs
+
+
+def settle():
+    time.sleep(0.4)
+
+
+def key(*keys):
+    run("xdotool", "key", "--delay", "60", *keys)
+    settle()
+
+
+def click(x, y):
+    run("xdotool", "mousemove", str(x), str(y), "click", "1")
+    settle()
+
+
+def until(read, ok, timeout=8.0):
+    """Reads again and again until ok(value) or the time is up; returns the last value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = read()
+        if ok(value) or time.monotonic() > deadline:
+            return value
+        time.sleep(0.2)
+
+
+def chain_faces(board):
+    dice = [board.die(n) for n in range(1, 61)]
+    return dice, [d[1] if d[0] in ("yellow", "red") else 0 for d in dice]
+
+
+def main():
+    app = subprocess.Popen(["wine", EXE], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        shown = until(lambda: run("xdotool", "search", "--name", "^Tolvane  nach Quendler").stdout,
+                      lambda found: found.strip() != "", timeout=60)
+        if not check(shown.strip() != "", "the window appears"):
+            return 1
+        layout = until(Layout, lambda l: hasattr(l, "client") and "B_Tolvane" in l.controls)
+        refs = references()
+        fresh(layout, refs)
+        faces = first_chain(layout, refs)
+        faces = keys_and_radio(layout, refs, faces)
+        drops(layout, refs, faces)
+        picture_kept(layout, refs)
+        scroll_bars()
+        probe("close")
+        try:
+            status = app.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, "closing the window ends the program with exit code 0 (%s)" % status)
+    finally:
+        if app.poll() is None:
+            app.kill()
+            app.wait(timeout=10)
+    print("%d faults" % len(faults))
+    return 1 if faults else 0
+
+
+def fresh(layout, refs):
+    check(layout.caption == CAPTION, "caption %r" % layout.caption)
+    check(layout.window == (212, 141, 685, 579), "outer place and size %s" % (layout.window,))
+    for name, want in LAYOUT.items():
+        got = layout.controls[name]["rect"]
+        check(all(abs(g - w) <= 1 for g, w in zip(got, want)),
+              "%s at %s, the Linux window's %s" % (name, got, want))
+    got = layout.controls["Label1"]["rect"]
+    check(abs(got[0] - LABEL_AT[0]) <= 1 and abs(got[1] - LABEL_AT[1]) <= 1,
+          "Label1 at %s, sized to its text" % (got[:2],))
+    texts = {n: layout.controls[n]["text"] for n in ("B_Tolvane", "BitBtn2", "B_walk",
+                                                     "RadioGroup1", "Label1")}
+    check(texts == {"B_Tolvane": "Tolvane erzeugen", "BitBtn2": "OK", "B_walk": "walk",
+                    "RadioGroup1": "Augenzahl 1. Würfel", "Label1": "Letzten Würfel löschen?"},
+          "texts %s" % texts)
+    check(layout.visible() == ["B_Tolvane", "DrawGrid1"], "fresh: only %s" % layout.visible())
+    check(layout.focus() == "B_Tolvane", "the focus starts on B_Tolvane, not %s" % layout.focus())
+    check(not any(layout.controls["item%d" % i]["checked"] for i in range(1, 7)),
+          "no face is checked before the first chain")
+    board = Board(layout, refs)
+    background = board.read(0, 0)
+    check(background == ("plain", WHITE), "the empty board shows the window colour: %s"
+          % (background,))
+    check(all(board.read(c, r) == background for c in range(11) for r in range(15)),
+          "the empty board is plain")
+    # Enter before the first chain clicks "Tolvane erzeugen": the hidden OK cannot drop.
+
+
+def first_chain(layout, refs):
+    key("Return")
+    board = until(lambda: Board(layout, refs),
+                  lambda b: all(b.die(n)[0] == "yellow" for n in range(1, 61)))
+    dice, faces = chain_faces(board)
+    check(all(d[0] == "yellow" for d in dice), "Enter makes 60 yellow dice with faces")
+    cells = {die_position(n) for n in range(1, 61)}
+    check(all(board.read(c, r) == ("plain", WHITE) for c in range(11) for r in range(15)
+              if (c, r) not in cells), "no cell but the chain's is painted")
+    after = Layout()
+    check(after.visible() == sorted(["B_Tolvane", "BitBtn2", "B_walk", "DrawGrid1", "Label1",
+                                     "RadioGroup1"] + ["item%d" % i for i in range(1, 7)]),
+          "the first chain shows every control")
+    checked = [i for i in range(1, 7) if after.controls["item%d" % i]["checked"]]
+    check(checked == [faces[0]], "the radio group shows die 1's face %d: %s" % (faces[0], checked))
+    return faces
+
+
+def focus_after(keys, want):
+    key(*keys)
+    return until(lambda: Layout().focus(), lambda focus: focus == want, timeout=5)
+
+
+def keys_and_radio(layout, refs, faces):
+    face = faces[0]
+    want = ["BitBtn2", "B_walk", "item%d" % face, "B_Tolvane"]
+    order = [focus_after(["Tab"], w) for w in want]
+    check(order == want, "Tab order %s" % order)
+    want = ["item%d" % face, "B_walk", "BitBtn2", "B_Tolvane"]
+    back = [focus_after(["shift+Tab"], w) for w in want]
+    check(back == want, "Shift+Tab order %s" % back)
+    # Tab, Tab: the focus on walk, and Enter walks.
+    key("Tab", "Tab", "Return")
+    want = walk(faces, 60)
+    board = until(lambda: Board(layout, refs),
+                  lambda b: [n for n in range(1, 61) if b.die(n)[0] == "red"] == want)
+    red = [n for n in range(1, 61) if board.die(n)[0] == "red"]
+    check(red == want and chain_faces(board)[1] == faces,
+          "the walk's landings %s are red, from the faces read" % want)
+    # Escape and Shift+Enter click nothing: the board and the focus stay.
+    before = board.screen.pixels
+    key("Escape", "shift+Return", "ctrl+Return")
+    check(Screen().pixels == before and Layout().focus() == "B_walk",
+          "Escape, Shift+Enter and Ctrl+Enter do nothing")
+    # A click on another face sets die 1 and nothing else.
+    other = 6 if face != 6 else 1
+    shown = Board(layout, refs)
+    click(*layout.centre("item%d" % other))
+    board = until(lambda: Board(layout, refs), lambda b: b.die(1) == ("yellow", other))
+    faces = [other] + faces[1:]
+    changed = [n for n in range(2, 61) if board.die(n) != shown.die(n)]
+    check(board.die(1) == ("yellow", other) and not changed,
+          "a click on face %d changes die 1 only (others changed: %s)" % (other, changed))
+    # The arrow keys step through the faces in item order and wrap around.
+    def face_after(keys, want):
+        key(*keys)
+        return until(lambda: Board(layout, refs).die(1)[1], lambda f: f == want, timeout=5)
+
+    want = [other % 6 + 1, (other + 1) % 6 + 1]
+    stepped = [face_after(["Down"], w) for w in want]
+    check(stepped == want, "Down from %d gives %s, want %s" % (other, stepped, want))
+    check(face_after(["Up"], want[0]) == want[0], "Up steps back")
+    faces = [want[0]] + faces[1:]
+    # Enter in the radio group clicks OK: the last die drops.
+    key("Return")
+    board = until(lambda: Board(layout, refs), lambda b: b.die(60) == ("plain", WHITE))
+    check(board.die(60) == ("plain", WHITE) and board.die(59)[0] in ("yellow", "red"),
+          "Enter in the radio group drops die 60")
+    return faces
+
+
+def drops(layout, refs, faces):
+    # Walk on 59 dice from OK: Shift+Tab to walk.
+    click(*layout.centre("B_walk"))
+    want = walk(faces, 59)
+    board = until(lambda: Board(layout, refs),
+                  lambda b: [n for n in range(1, 60) if b.die(n)[0] == "red"] == want)
+    check([n for n in range(1, 60) if board.die(n)[0] == "red"] == want,
+          "the walk over 59 dice lands on %s" % want)
+    msaa(faces, want)
+    # OK clicked 60 times: past the empty chain, and the path's start turns white.
+    ok = layout.centre("BitBtn2")
+    run("xdotool", "mousemove", str(ok[0]), str(ok[1]))
+    run("xdotool", "click", "--repeat", "60", "--delay", "40", "1", timeout=60)
+    board = until(lambda: Board(layout, refs),
+                  lambda b: b.read(1, 1) == ("plain", WHITE) and b.die(1) == ("plain", WHITE))
+    check(all(board.die(n) == ("plain", WHITE) for n in range(1, 61)),
+          "60 more drops leave every die's cell white")
+    check(board.read(1, 1) == ("plain", WHITE), "the drop past the empty chain whitens (1, 1)")
+    click(*layout.centre("B_walk"))
+    check(all(Board(layout, refs).die(n) == ("plain", WHITE) for n in range(1, 61)),
+          "a walk on no dice paints nothing")
+    item = next(i for i in range(1, 7) if i != faces[0])
+    click(*layout.centre("item%d" % item))
+    board = until(lambda: Board(layout, refs), lambda b: b.die(1) == ("yellow", item))
+    check(board.die(1) == ("yellow", item), "a face chosen then paints die 1 yellow again")
+
+
+def msaa(faces, red):
+    lines = probe("msaa")
+    board = [l for l in lines if l.startswith("board ")]
+    children = [l.split(" ", 2)[2] for l in lines if l.startswith("child ")]
+    last = red[-1] if red else 0
+    want_board = "board 0 role=33 name=Würfelkette description=59 Würfel" + (
+        ", letzter roter Würfel: %d" % last if last else "")
+    check(board == [want_board], "MSAA board: %s" % board)
+    want = ["role=34 name=Würfel %d: %d description=%s" % (n, faces[n - 1],
+                                                            "rot" if n in red else "gelb")
+            for n in range(1, 60)]
+    check(children == want, "MSAA reads the 59 dice with their faces and colours"
+          + ("" if children == want else ": %s" % children[:3]))
+
+
+def picture_kept(layout, refs):
+    # A fresh chain and a walk, then covered, minimised and restored: the picture stays.
+    click(*layout.centre("B_Tolvane"))
+    click(*layout.centre("B_walk"))
+    before = Board(layout, refs)
+    probe("cover")
+    covered = until(lambda: Board(layout, refs), lambda b: b.picture() == before.picture(),
+                    timeout=5)
+    check(covered.picture() == before.picture(), "the board keeps its picture after being covered")
+    probe("minimise")
+    settle()
+    probe("restore")
+    after = until(lambda: Board(layout, refs),
+                  lambda b: b.picture() == before.picture(), timeout=5)
+    check(after.picture() == before.picture(),
+          "the board keeps its picture after minimising")
+
+
+def scroll_bars():
+    # Smaller than the controls: scroll bars; back to its size: none, and nothing moved.
+    check(Layout().scrollbars == (0, 0), "no scroll bars at the stored size")
+    probe("resize", "400", "300")
+    smaller = until(Layout, lambda l: l.scrollbars == (1, 1), timeout=5)
+    check(smaller.scrollbars == (1, 1), "scroll bars on a window smaller than its controls")
+    probe("resize", "900", "700")
+    larger = until(Layout, lambda l: l.scrollbars == (0, 0), timeout=5)
+    check(larger.scrollbars == (0, 0) and all(
+        larger.controls[n]["rect"] == want for n, want in LAYOUT.items()),
+        "a larger window has none, and its controls stay where they were")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
