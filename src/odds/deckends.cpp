@@ -99,20 +99,27 @@ struct DeckEnds::States
     std::vector<std::uint32_t> keys; // runOff << 16 | mask, in index order
     std::vector<std::int32_t> index; // by runOff << width | mask; -1: no such state
     std::size_t stride;              // doubles a composition takes
+    std::size_t ahead = 0;           // the first states: no walk on the next card
 
     States(int width, int mostRunOff, int starts)
         : width(width)
         , mostRunOff(mostRunOff)
         , index(std::size_t(mostRunOff + 1) << width, -1)
     {
-        for (int r = 0; r <= mostRunOff; ++r) {
-            for (unsigned mask = 0; mask < (1u << width); ++mask) {
-                const int apart = std::popcount(mask);
-                if (apart < 2 || r + apart > starts)
-                    continue;
-                index[(std::size_t(r) << width) | mask] = std::int32_t(keys.size());
-                keys.push_back(std::uint32_t(r) << 16 | mask);
+        // Those whose walks all come one nearer whatever the card come first: their moves
+        // are the same for every value.
+        for (const unsigned onCard : {0u, 1u}) {
+            for (int r = 0; r <= mostRunOff; ++r) {
+                for (unsigned mask = onCard; mask < (1u << width); mask += 2) {
+                    const int apart = std::popcount(mask);
+                    if (apart < 2 || r + apart > starts)
+                        continue;
+                    index[(std::size_t(r) << width) | mask] = std::int32_t(keys.size());
+                    keys.push_back(std::uint32_t(r) << 16 | mask);
+                }
             }
+            if (onCard == 0)
+                ahead = keys.size();
         }
         stride = evenStride(keys.size());
     }
@@ -240,6 +247,14 @@ double DeckEnds::blockSize(int n, int top) const
     return m_lowWays[std::size_t(low)];
 }
 
+double DeckEnds::levelBytes() const
+{
+    double bytes = 0;
+    for (int n = 0; n <= m_end && stateCount(n) > 0; ++n)
+        bytes += m_ranks.levelSize(n) * double(evenStride(std::size_t(stateCount(n)))) * 8;
+    return bytes;
+}
+
 double DeckEnds::estimatedBytes() const
 {
     const int topCards = m_counts.back();
@@ -285,7 +300,8 @@ public:
         }
     }
 
-    std::size_t slots() const { return m_step.slots; }
+    // Room for a target's sums, and for the walks ahead of the card summed over the values.
+    std::size_t slots() const { return m_step.slots + m_from.ahead; }
     std::size_t stride() const { return m_to.stride; }
     // Targets ranked first..last-1, all in block `top` of the next level.
     void gather(const Level &source, const Level &target, int top, double first, double last,
@@ -379,6 +395,11 @@ void DeckEnds::Dealer::gather(const Level &source, const Level &target, int top,
     CompositionRanks::Digits k = ranks.at(m_n + 1, first);
     double *out = target.blocks[std::size_t(top)].data()
         + std::size_t(first - target.firstRanks[std::size_t(top)]) * target.stride;
+    // The walks ahead of the card come one nearer whatever it is: their sources are summed
+    // first, in a room of their own past the target's, and moved once.
+    const std::size_t ahead = m_from.ahead;
+    double *const near = g + m_step.slots;
+    const std::int32_t *const nearTo = m_step.to[0].data();
     for (double t = first; t < last; t += 1, ranks.advance(k), out += target.stride) {
         ranks.ranksOneShort(k, m_n + 1, sourceRanks);
         for (std::size_t d = 0; d < digits; ++d) {
@@ -390,9 +411,15 @@ void DeckEnds::Dealer::gather(const Level &source, const Level &target, int top,
             const double *f = source.blocks[from].data()
                 + (std::size_t(sourceRanks[d]) - std::size_t(source.firstRanks[from]))
                     * source.stride;
+            for (std::size_t i = 0; i < ahead; ++i)
+                near[i] += p * f[i];
             const std::int32_t *to = m_step.to[d].data();
-            for (std::size_t i = 0; i < states; ++i)
+            for (std::size_t i = ahead; i < states; ++i)
                 g[to[i]] += p * f[i];
+        }
+        for (std::size_t i = 0; i < ahead; ++i) {
+            g[nearTo[i]] += near[i];
+            near[i] = 0;
         }
         settle(k, g, sums);
         writeThrough(out, g, target.stride);

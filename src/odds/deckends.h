@@ -44,6 +44,8 @@ public:
     // The most the levels will hold at once, from the counts alone, and what a run held.
     double estimatedBytes() const;
     double peakBytes() const { return m_peakBytes; }
+    // The levels one after another: what a run writes, and reads at least once.
+    double levelBytes() const;
 
     // `threads` 0: one per core. The figures are the same on any number of threads.
     void run(const Progress &progress = {}, int threads = 0);

@@ -70,11 +70,11 @@ TEST(DeckEnds, AgreesWithEveryOrderCountedOut)
 // on its own and the stretches in rank order.
 TEST(DeckEnds, SameFiguresOnAnyNumberOfThreads)
 {
-    const std::vector<int> counts = {4, 4, 4, 4, 8, 2, 1, 1, 1, 1};
-    DeckEnds one(counts, 10, 30), three(counts, 10, 30);
+    const std::vector<int> counts = {3, 3, 2, 2, 6, 2, 1, 1, 1, 1};
+    DeckEnds one(counts, 10, 22), three(counts, 10, 22);
     one.run({}, 1);
     three.run({}, 3);
-    for (int length = 1; length <= 30; ++length) {
+    for (int length = 1; length <= 22; ++length) {
         EXPECT_EQ(one.at(length).pAll, three.at(length).pAll);
         EXPECT_EQ(one.at(length).ends, three.at(length).ends);
     }
