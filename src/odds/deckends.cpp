@@ -55,6 +55,20 @@ public:
     double *data() const { return m_data; }
     std::size_t bytes() const { return m_bytes; }
 
+    // The same pages for a smaller block, its tail returned: they need no clearing, and
+    // stay where they are, in their huge pages. A larger block takes fresh pages.
+    void resize(std::size_t doubles)
+    {
+        const std::size_t bytes = doubles * sizeof(double);
+        if (!m_data || bytes == 0 || bytes > m_bytes) {
+            *this = Room(doubles);
+            return;
+        }
+        if (mremap(m_data, m_bytes, bytes, 0) == MAP_FAILED)
+            throw std::bad_alloc();
+        m_bytes = bytes;
+    }
+
 private:
     double *m_data = nullptr;
     std::size_t m_bytes = 0;
@@ -148,6 +162,7 @@ struct DeckEnds::Level
 {
     int n = 0;
     std::vector<Room> blocks;       // by the top value's cards
+    std::vector<Room> spare;        // the last level's blocks, for the next one's
     std::vector<double> firstRanks; // the rank each block starts at
     std::size_t stride = 0;
 };
@@ -504,22 +519,29 @@ DeckEnds::Level DeckEnds::dealLevel(const Dealer &dealer, Level source, int thre
         rank += blockSize(n + 1, top);
     }
     source.blocks.resize(std::size_t(tops));
+    std::vector<Room> spare = std::move(source.spare);
     for (int top = 0; top < tops; ++top) {
         const double size = blockSize(n + 1, top);
         if (size > 0) {
-            target.blocks[std::size_t(top)] = Room(std::size_t(size) * target.stride);
-            hold(double(target.blocks[std::size_t(top)].bytes()));
+            Room &room = target.blocks[std::size_t(top)];
+            if (!spare.empty()) {
+                room = std::move(spare.back());
+                spare.pop_back();
+            }
+            hold(-double(room.bytes()));
+            room.resize(std::size_t(size) * target.stride);
+            hold(double(room.bytes()));
             dealBlock(dealer, source, target, top, threads);
         }
         // Block top - 1 of the last level has given its last source.
-        if (top > 0) {
-            hold(-double(source.blocks[std::size_t(top - 1)].bytes()));
-            source.blocks[std::size_t(top - 1)] = Room();
-        }
+        if (top > 0 && source.blocks[std::size_t(top - 1)].data())
+            spare.push_back(std::move(source.blocks[std::size_t(top - 1)]));
         if (progress)
             progress(n + 1, m_heldBytes);
     }
-    hold(-double(source.blocks.back().bytes()));
+    if (source.blocks.back().data())
+        spare.push_back(std::move(source.blocks.back()));
+    target.spare = std::move(spare);
     return target;
 }
 
