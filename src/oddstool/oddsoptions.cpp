@@ -223,7 +223,7 @@ const OptionSpec Options[] = {
      "exactly, no simulation: p_first, p_two, p_all, ends and\n"
      "with --spread (for one length) the spread. It needs memory\n"
      "by the number of ways to have dealt part of the deck,\n"
-     "about 18 GB and minutes for one deck, and exits with 2\n"
+     "about 17 GB and minutes for one deck, and exits with 2\n"
      "where that is more than the memory available",
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.exact = true; }},
     {"pairs", nullptr,
