@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <new>
@@ -326,6 +327,7 @@ private:
     std::vector<std::int32_t> moves(int value, std::size_t digit) const;
     std::vector<std::int32_t> meetings(int value) const;
     void settle(const CompositionRanks::Digits &k, double *g, Sums &sums) const;
+    Sources sources(const CompositionRanks::Digits &k, const Level &source, int top) const;
 
     const DeckEnds &m_deck;
     const States &m_from;
@@ -399,15 +401,61 @@ void DeckEnds::Dealer::settle(const CompositionRanks::Digits &k, double *g, Sums
     }
 }
 
+// A target's sources, one card short, each with the chance of the card that was dealt.
+struct DeckEnds::Sources
+{
+    std::size_t count = 0;
+    std::array<const double *, CompositionRanks::MaxValues> from{};
+    std::array<double, CompositionRanks::MaxValues> chance{};
+    std::array<std::size_t, CompositionRanks::MaxValues> digit{};
+};
+
+DeckEnds::Sources DeckEnds::Dealer::sources(const CompositionRanks::Digits &k, const Level &source,
+                                            int top) const
+{
+    const std::vector<int> &counts = m_deck.m_counts;
+    const std::size_t digits = counts.size();
+    const double left = double(m_deck.m_cards - m_n);
+    CompositionRanks::Ranks ranks{};
+    m_deck.m_ranks.ranksOneShort(k, m_n + 1, ranks);
+    Sources s;
+    for (std::size_t d = 0; d < digits; ++d) {
+        if (k[d] == 0)
+            continue;
+        // This card was the k-th of its value; before it, count - (k - 1) were left.
+        const auto block = std::size_t(d + 1 == digits ? top - 1 : top);
+        s.from[s.count] = source.blocks[block].data()
+            + (std::size_t(ranks[d]) - std::size_t(source.firstRanks[block])) * source.stride;
+        s.chance[s.count] = double(counts[d] - (k[d] - 1)) / left;
+        s.digit[s.count++] = d;
+    }
+    return s;
+}
+
+namespace {
+
+void addScaled(double *__restrict to, const double *__restrict from, double p, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        to[i] += p * from[i];
+}
+
+// The next target's sources lie all over the last level: asked for while this one is summed.
+void prefetch(const double *from, std::size_t doubles)
+{
+    for (std::size_t i = 0; i < doubles; i += 8)
+        __builtin_prefetch(from + i);
+}
+
+} // namespace
+
 void DeckEnds::Dealer::gather(const Level &source, const Level &target, int top, double first,
                               double last, Sums &sums, double *g) const
 {
     const CompositionRanks &ranks = m_deck.m_ranks;
-    const std::vector<int> &counts = m_deck.m_counts;
-    const std::size_t digits = counts.size(), states = m_from.keys.size();
-    const double left = double(m_deck.m_cards - m_n);
-    CompositionRanks::Ranks sourceRanks{};
-    CompositionRanks::Digits k = ranks.at(m_n + 1, first);
+    const std::size_t states = m_from.keys.size();
+    CompositionRanks::Digits k = ranks.at(m_n + 1, first), following = k;
+    Sources next = sources(k, source, top);
     double *out = target.blocks[std::size_t(top)].data()
         + std::size_t(first - target.firstRanks[std::size_t(top)]) * target.stride;
     // The walks ahead of the card come one nearer whatever it is: their sources are summed
@@ -415,22 +463,20 @@ void DeckEnds::Dealer::gather(const Level &source, const Level &target, int top,
     const std::size_t ahead = m_from.ahead;
     double *const near = g + m_step.slots;
     const std::int32_t *const nearTo = m_step.to[0].data();
-    for (double t = first; t < last; t += 1, ranks.advance(k), out += target.stride) {
-        ranks.ranksOneShort(k, m_n + 1, sourceRanks);
-        for (std::size_t d = 0; d < digits; ++d) {
-            if (k[d] == 0)
-                continue;
-            // This card was the k-th of its value; before it, count - (k - 1) were left.
-            const double p = double(counts[d] - (k[d] - 1)) / left;
-            const auto from = std::size_t(d + 1 == digits ? top - 1 : top);
-            const double *f = source.blocks[from].data()
-                + (std::size_t(sourceRanks[d]) - std::size_t(source.firstRanks[from]))
-                    * source.stride;
-            for (std::size_t i = 0; i < ahead; ++i)
-                near[i] += p * f[i];
-            const std::int32_t *to = m_step.to[d].data();
-            for (std::size_t i = ahead; i < states; ++i)
-                g[to[i]] += p * f[i];
+    for (double t = first; t < last; t += 1, out += target.stride) {
+        const Sources now = next;
+        k = following;
+        if (t + 1 < last && ranks.advance(following)) {
+            next = sources(following, source, top);
+            for (std::size_t i = 0; i < next.count; ++i)
+                prefetch(next.from[i], states);
+        }
+        for (std::size_t i = 0; i < now.count; ++i) {
+            const double p = now.chance[i], *f = now.from[i];
+            addScaled(near, f, p, ahead);
+            const std::int32_t *to = m_step.to[now.digit[i]].data();
+            for (std::size_t j = ahead; j < states; ++j)
+                g[to[j]] += p * f[j];
         }
         for (std::size_t i = 0; i < ahead; ++i) {
             g[nearTo[i]] += near[i];

@@ -59,6 +59,7 @@ private:
     struct Step;
     struct Level;
     struct Sums;
+    struct Sources;
     class Dealer;
 
     // Walks that may still be apart at level n: next landings within `width` offsets.
