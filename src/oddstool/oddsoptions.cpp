@@ -224,11 +224,11 @@ const OptionSpec Options[] = {
      "with --spread (for one length) the spread. It needs memory\n"
      "by the number of ways to have dealt part of the deck,\n"
      "about 17 GB and minutes for one deck, and exits with 2\n"
-     "where that is more than the memory available",
+     "where that is more than the memory available now",
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.exact = true; }},
     {"pairs", nullptr,
-     "with --exact: p_first and p_two alone, which take seconds\n"
-     "and under 3 GB for one deck (at most 8 GB)",
+     "with --exact: p_first and p_two alone, which take under a\n"
+     "minute and 3 GB for one deck (at most 8 GB)",
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.pairsOnly = true; }},
     {"seed", "S",
      "seed of the random rows and shuffles of --simulate,\n"
@@ -537,9 +537,9 @@ deck is dealt, F is the exact value for cards drawn with replacement and
 F_sim the dealt deck's:
   length,p_all,p_two,ends,p_all_sim,p_all_low,p_all_high,...
 With --exact, the dealt deck exactly, then the same cards drawn:
-  length,p_first,p_two,p_first_drawn,p_two_drawn,
-  p_all,ends,p_all_drawn,ends_drawn (not with --pairs),
-  then spread_1..spread_S with --spread, the dealt deck's
+  length,p_first,p_two,p_first_drawn,p_two_drawn
+then, unless --pairs, p_all,ends,p_all_drawn,ends_drawn, and with
+--spread the dealt deck's spread_1..spread_S
 )";
 
 const char *const UsageExit = R"(

@@ -120,8 +120,9 @@ bad "chain with a length" --chain 123 --length 4
 bad "two decks exactly" --cards --deck 2 --exact
 bad "two decks, p_first and p_two alone" --cards --deck 2 --exact --pairs
 # Under an address-space limit the memory available is what the limit leaves: a deck of
-# 39 cards needs 2.4 GB for p_all, refused before it starts.
-if command -v prlimit >/dev/null; then
+# 39 cards needs 2.4 GB for p_all, refused before it starts. AddressSanitizer cannot start
+# under such a limit at all.
+if command -v prlimit >/dev/null && ! ldd "$tool" 2>/dev/null | grep -q libasan; then
     big="$(printf 'A 2 3 4 5 6 7 8 9 10 J Q K %.0s' 1 2 3)"
     prlimit --as=1500000000 "$tool" --deck-cards "$big" --exact >"$work/stdout" 2>"$work/stderr"
     check "a deck too large for the memory: exit 2" test "$?" -eq 2
