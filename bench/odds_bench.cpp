@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "odds/deckends.h"
 #include "odds/deckodds.h"
 #include "odds/kruskalodds.h"
 #include "odds/oddssimulation.h"
 #include "odds/trialrandom.h"
+#include "oddstool/freememory.h"
 #include "oddstool/oddsreport.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <sys/resource.h>
 #include <thread>
 #include <tuple>
@@ -352,5 +355,71 @@ static void DealtDeckExact(benchmark::State &state)
                         : "p_first lies OUTSIDE the seeded simulation's interval");
 }
 BENCHMARK(DealtDeckExact)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A 95 % interval widened to 99.9 %: over a hundred million shuffles Agresti and Coull's
+// interval is the estimate plus or minus z standard errors, to a few 1e-8.
+static bool heldAt999(const Estimate &estimate, double exact)
+{
+    constexpr double Widen = 3.2905267314919255 / 1.959963984540054;
+    const double middle = (estimate.low + estimate.high) / 2;
+    const double half = (estimate.high - estimate.low) / 2 * Widen;
+    return middle - half <= exact && exact <= middle + half;
+}
+
+// Targets: one deck, court cards 5, every walk dealt exactly in under 10 minutes and
+// 20 GB. p_all, ends and each spread column come out as counters beside a seeded
+// simulation of a hundred million shuffles, which must hold each in its 99.9 % interval,
+// and the time beside the floor the memory sets, as for p_first. Skipped, saying so,
+// where the memory available now would not hold it.
+static void DealtDeckEveryWalk(benchmark::State &state)
+{
+    const std::vector<int> counts = RowRule::standardDeck(5);
+    const int cards = RowRule::CardsPerDeck;
+    const double needed = DeckEnds(counts, 10, cards).estimatedBytes();
+    if (needed > FreeMemory::availableBytes()) {
+        state.SkipWithError(
+            ("needs " + std::to_string(int(needed / 1e9 + 1)) + " GB, more than is available now")
+                .c_str());
+        return;
+    }
+    DeckEnds::Figures figures;
+    std::vector<double> spread;
+    double seconds = 0, peak = 0, written = 0;
+    for (auto _ : state) {
+        DeckEnds deck(counts, 10, cards);
+        const auto start = std::chrono::steady_clock::now();
+        deck.run();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        figures = deck.at(cards);
+        spread = deck.spread();
+        peak = deck.peakBytes();
+        written = deck.levelBytes();
+    }
+    const double bandwidth = copyBandwidth(CopyBytes, 2, 4);
+    OddsSimulation simulation(RowRule::cards(5), cards, cards, 2026, true);
+    simulation.dealFrom(1);
+    simulation.run(state.range(0));
+    const SimulatedOdds dealt = simulation.at(cards);
+    std::string outside;
+    const auto compare = [&](const std::string &name, double exact, const Estimate &estimate) {
+        state.counters[name] = exact;
+        if (!heldAt999(estimate, exact))
+            outside += " " + name;
+    };
+    compare("p_all", figures.pAll, dealt.pAll);
+    compare("ends", figures.ends, dealt.ends);
+    for (std::size_t j = 0; j < spread.size(); ++j)
+        compare("spread_" + std::to_string(j + 1), spread[j], dealt.spread[j]);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["seconds"] = seconds;
+    state.counters["peak_GB"] = peak / 1e9;
+    state.counters["rss_GB"] = double(usage.ru_maxrss) / 1e6;
+    state.counters["floor_s"] = 2 * written / bandwidth;
+    state.counters["over_floor"] = seconds * bandwidth / (2 * written);
+    state.SetLabel(outside.empty() ? "the seeded simulation's 99.9 % intervals hold every figure"
+                                   : "OUTSIDE the seeded simulation's 99.9 % interval:" + outside);
+}
+BENCHMARK(DealtDeckEveryWalk)->Arg(100'000'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

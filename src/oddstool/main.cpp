@@ -3,7 +3,9 @@
 #include "chain/dieroller.h"
 #include "chainreport.h"
 #include "deckreport.h"
+#include "freememory.h"
 #include "odds/chaincheck.h"
+#include "odds/deckends.h"
 #include "odds/deckodds.h"
 #include "odds/kruskalodds.h"
 #include "odds/oddssimulation.h"
@@ -51,38 +53,87 @@ std::string simulatedWhat(const OddsOptions &o, const RowRule &rule)
     return "simulated " + trials + " rows";
 }
 
-// A dealt deck's p_first and p_two exactly, beside the same row drawn with replacement.
-int dealExactly(const OddsOptions &o, const RowRule &rule)
+// One line where a deal would not fit: the memory it needs, and what it may have.
+int refuseWithoutRoom(const DeckOdds &pairs, const std::optional<DeckEnds> &walks)
 {
-    DeckOdds deck(o.deckCounts(), rule.starts());
-    if (deck.estimatedBytes() > DeckOdds::MemoryLimitBytes) {
-        char line[200];
+    char line[300];
+    if (pairs.estimatedBytes() > DeckOdds::MemoryLimitBytes) {
         std::snprintf(
             line, sizeof line,
             "--exact would need about %.0f GB for this deck (%.3g ways to have dealt part of it), "
             "more than its %.0f GB: use --simulate",
-            deck.estimatedBytes() / 1e9, deck.compositions(), DeckOdds::MemoryLimitBytes / 1e9);
+            pairs.estimatedBytes() / 1e9, pairs.compositions(), DeckOdds::MemoryLimitBytes / 1e9);
         return fail(line);
     }
-    {
-        ProgressMeter meter("dealing");
-        // Setting aside the room for two levels comes before the first card.
-        char room[64];
-        const double gigabytes = deck.estimatedBytes() / 1e9;
-        std::snprintf(room, sizeof room, gigabytes < 0.1 ? "(setting up)" : "(setting up %.1f GB)",
-                      gigabytes);
-        meter.begin(room);
-        const std::string of = " of " + std::to_string(deck.cards());
-        deck.run([&](int position) { meter.update("card " + std::to_string(position) + of); });
+    const double available = FreeMemory::availableBytes();
+    if (pairs.estimatedBytes() > available) {
+        std::snprintf(line, sizeof line,
+                      "--exact would need about %.1f GB for this deck, more than the %.1f GB "
+                      "available now: use --simulate",
+                      pairs.estimatedBytes() / 1e9, available / 1e9);
+        return fail(line);
     }
+    if (walks && (!walks->ranked() || walks->estimatedBytes() > available)) {
+        std::snprintf(line, sizeof line,
+                      "--exact would need about %.1f GB for p_all and ends of this deck, more "
+                      "than the %.1f GB available now: use --simulate, or --pairs for p_first "
+                      "and p_two alone",
+                      walks->estimatedBytes() / 1e9, available / 1e9);
+        return fail(line);
+    }
+    return ToolExit::Success;
+}
+
+void dealPairs(DeckOdds &deck)
+{
+    ProgressMeter meter("dealing");
+    // Setting aside the room for two levels comes before the first card.
+    char room[64];
+    const double gigabytes = deck.estimatedBytes() / 1e9;
+    std::snprintf(room, sizeof room, gigabytes < 0.1 ? "(setting up)" : "(setting up %.1f GB)",
+                  gigabytes);
+    meter.begin(room);
+    const std::string of = " of " + std::to_string(deck.cards());
+    deck.run([&](int position) { meter.update("card " + std::to_string(position) + of); });
+}
+
+void dealWalks(DeckEnds &deck)
+{
+    ProgressMeter meter("dealing every walk");
+    const std::string of = " of " + std::to_string(deck.length());
+    deck.run([&](int position, double bytes) {
+        char held[32];
+        std::snprintf(held, sizeof held, ", %.1f GB", bytes / 1e9);
+        meter.update("card " + std::to_string(position) + of + held);
+    });
+}
+
+// A dealt deck's figures exactly, beside the same row drawn with replacement. p_first
+// and p_two follow two walks at a time, in seconds; the rest follows every walk.
+int dealExactly(const OddsOptions &o, const RowRule &rule)
+{
+    DeckOdds pairs(o.deckCounts(), rule.starts());
+    std::optional<DeckEnds> walks;
+    if (!o.pairsOnly)
+        walks.emplace(o.deckCounts(), rule.starts(), o.lastLength);
+    if (const int status = refuseWithoutRoom(pairs, walks))
+        return status;
+    dealPairs(pairs);
+    if (walks)
+        dealWalks(*walks);
     KruskalOdds drawn(rule);
-    DeckReport report(std::cout, o.csv, o.lastLength);
+    DeckReport::Columns columns;
+    columns.ends = walks.has_value();
+    columns.spreadStarts = o.spread ? rule.starts() : 0;
+    const std::vector<double> spread = walks ? walks->spread() : std::vector<double>();
+    DeckReport report(std::cout, o.csv, o.lastLength, columns);
     report.header();
     forEachLength(drawn, o.firstLength, o.lastLength, o.lengthStep, [&](const Odds &odds) {
-        report.row(deck.at(odds.length), odds);
+        report.row(pairs.at(odds.length), walks ? walks->at(odds.length) : DeckEnds::Figures{},
+                   spread, odds);
         return true;
     });
-    report.footer(deck.cards(), rule.starts());
+    report.footer(pairs.cards(), rule.starts());
     return finishOutput();
 }
 

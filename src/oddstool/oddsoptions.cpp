@@ -200,8 +200,8 @@ const OptionSpec Options[] = {
      "replacement: a row of 52 D cards, or --length N up to\n"
      "that. Each figure is estimated from shuffles (--simulate\n"
      "T, default 200000), beside the exact value for cards\n"
-     "drawn with replacement; --exact gives p_first and p_two\n"
-     "of one deck exactly. With --cards.",
+     "drawn with replacement; --exact gives the figures of one\n"
+     "deck exactly. With --cards.",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          o.decks = number(v, "--deck", 1, OddsOptions::MaxDecks);
@@ -219,14 +219,17 @@ const OptionSpec Options[] = {
          readDeckCards(v, o);
      }},
     {"exact", nullptr,
-     "with --deck 1 or --deck-cards: p_first and p_two of the\ndealt deck exactly, no simulation. "
-     "It needs memory by the\n"
-     "number of ways to have dealt part of the deck, and exits\nwith 2 where that would pass 8 GB "
-     "(two decks would need\n"
-     "hundreds). p_all, ends and the spread of a real deck are\nnot computed exactly: their state "
-     "is a thousand times\n"
-     "larger; --simulate estimates them.",
+     "with --deck 1 or --deck-cards: the dealt deck's figures\n"
+     "exactly, no simulation: p_first, p_two, p_all, ends and\n"
+     "with --spread (for one length) the spread. It needs memory\n"
+     "by the number of ways to have dealt part of the deck,\n"
+     "about 17 GB and minutes for one deck, and exits with 2\n"
+     "where that is more than the memory available now",
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.exact = true; }},
+    {"pairs", nullptr,
+     "with --exact: p_first and p_two alone, which take under a\n"
+     "minute and 3 GB for one deck (at most 8 GB)",
+     Group::Simulation, [](const std::string &, OddsOptions &o) { o.pairsOnly = true; }},
     {"seed", "S",
      "seed of the random rows and shuffles of --simulate,\n"
      "--deck and --deck-cards (default: from the clock); --exact\n"
@@ -312,8 +315,11 @@ void exactGoesWithADeck(const Given &g)
 {
     if (given(g, "exact") && !given(g, "deck") && !given(g, "deck-cards"))
         throw BadOption("--exact goes with --deck or --deck-cards");
-    takesNone(g, "exact", {"simulate", "spread", "plot"}, "--exact gives p_first and p_two only");
+    takesNone(g, "exact", {"simulate", "plot"}, "--exact prints exact figures alone");
     takesNone(g, "exact", {"seed"}, "--exact shuffles nothing");
+    if (given(g, "pairs") && !given(g, "exact"))
+        throw BadOption("--pairs goes with --exact");
+    takesNone(g, "pairs", {"spread"}, "--pairs gives p_first and p_two only");
 }
 
 void seedGoesWithShuffles(const Given &g)
@@ -368,6 +374,8 @@ void settleRuns(const Given &g, const std::string &length, OddsOptions &o)
         o.trials = OddsOptions::DeckTrials;
     if (o.exact)
         o.trials = 0;
+    if (o.exact && o.spread && o.firstLength != o.lastLength)
+        throw BadOption("--exact --spread gives the spread of one row: give --length N");
 }
 
 // QCommandLineParser's "Missing value after '--plot'." as this tool's one-line errors read.
@@ -533,6 +541,8 @@ F_sim the dealt deck's:
   length,p_all,p_two,ends,p_all_sim,p_all_low,p_all_high,...
 With --exact, the dealt deck exactly, then the same cards drawn:
   length,p_first,p_two,p_first_drawn,p_two_drawn
+then, unless --pairs, p_all,ends,p_all_drawn,ends_drawn, and with
+--spread the dealt deck's spread_1..spread_S
 )";
 
 const char *const UsageExit = R"(

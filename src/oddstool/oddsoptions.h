@@ -33,7 +33,8 @@ struct OddsOptions
     bool spread = false;
     int decks = 0;               // 0: values drawn independently
     std::vector<int> deckValues; // --deck-cards: the deck's own cards, by value
-    bool exact = false;          // a dealt deck's p_first and p_two exactly
+    bool exact = false;          // a dealt deck's figures exactly
+    bool pairsOnly = false;      // with exact: p_first and p_two alone
     std::int64_t trials = 0;     // 0: no simulation
     std::optional<std::uint32_t> seed;
     std::string plotFile;

@@ -33,4 +33,18 @@ DeckOdds::Figures clamped(DeckOdds::Figures figures)
     return figures;
 }
 
+DeckEnds::Figures clamped(DeckEnds::Figures figures)
+{
+    figures.pAll = chance(figures.pAll);
+    figures.ends = std::max(figures.ends, 1.0);
+    return figures;
+}
+
+std::vector<double> clamped(std::vector<double> spread)
+{
+    for (double &p : spread)
+        p = chance(p);
+    return spread;
+}
+
 } // namespace OddsRanges

@@ -21,11 +21,11 @@ check "the options from --help" grep -q 'deck\\-cards' <(section DESCRIPTION)
 check "groff has nothing to say" \
     test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)"
 
-# One deck dealt exactly takes half a minute and 2.7 GB: not here.
+# One deck dealt exactly takes minutes and gigabytes: not here.
 examples=$(section EXAMPLES | sed -n 's/^\.B tolvane\\-odds//p' | sed 's/\\-/-/g')
 check "examples shown" test -n "$examples"
 while IFS= read -r arguments; do
-    [ "$arguments" = " --cards --deck 1 --exact" ] && continue
+    case $arguments in " --cards --deck 1 --exact"*) continue ;; esac
     check "example runs:$arguments" \
         sh -c "cd '$work' && '$tool' $arguments >/dev/null"
 done <<<"$examples"

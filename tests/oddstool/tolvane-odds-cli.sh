@@ -55,9 +55,16 @@ All 2 walks end on die 4."
 check "a deck laid out checked" grep -q '^start 10: cards 10, ends on card 10$' \
     <<<"$("$tool" --cards --chain 'A 2 3 4 5 6 7 8 9 10')"
 
-exact=$("$tool" --deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --csv)
-check "a small deck dealt exactly" test "$(head -n 1 <<<"$exact")" = "length,p_first,p_two,p_first_drawn,p_two_drawn"
+exact=$("$tool" --deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --csv --spread)
+check "a small deck dealt exactly" test "$(head -n 1 <<<"$exact")" = "length,p_first,p_two,p_first_drawn,p_two_drawn,p_all,ends,p_all_drawn,ends_drawn,spread_1,spread_2,spread_3,spread_4"
 check "a small deck dealt exactly: one row of 9 cards" grep -q '^9,0\.60649' <<<"$exact"
+# p_all is spread_1, and the spread sums to 1 and gives ends.
+check "a small deck dealt exactly: the spread agrees with p_all and ends" awk -F, 'NR == 2 {
+    s = $10 + $11 + $12 + $13; e = $10 + 2 * $11 + 3 * $12 + 4 * $13
+    exit !($6 == $10 && s > 1 - 1e-12 && s < 1 + 1e-12 && e - $7 < 1e-12 && $7 - e < 1e-12) }' <<<"$exact"
+pairs=$("$tool" --deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --pairs --csv --length 1..9)
+check "p_first and p_two alone, the same to the last digit" \
+    test "$(cut -d, -f1-5 <<<"$exact")" = "$(sed -n '1p;$p' <<<"$pairs")"
 
 # A full disk: one line and exit 1, not a silent failure. Only the device fills up: a
 # /dev/full that is an ordinary file takes anything.
@@ -111,6 +118,19 @@ bad "empty chain" --chain ''
 bad "bad card" --cards --chain 'A,Z,3'
 bad "chain with a length" --chain 123 --length 4
 bad "two decks exactly" --cards --deck 2 --exact
+bad "two decks, p_first and p_two alone" --cards --deck 2 --exact --pairs
+# Under an address-space limit the memory available is what the limit leaves: a deck of
+# 39 cards needs 2.4 GB for p_all, refused before it starts. AddressSanitizer cannot start
+# under such a limit at all.
+if command -v prlimit >/dev/null && ! ldd "$tool" 2>/dev/null | grep -q libasan; then
+    big="$(printf 'A 2 3 4 5 6 7 8 9 10 J Q K %.0s' 1 2 3)"
+    prlimit --as=1500000000 "$tool" --deck-cards "$big" --exact >"$work/stdout" 2>"$work/stderr"
+    check "a deck too large for the memory: exit 2" test "$?" -eq 2
+    check "a deck too large for the memory: one line, nothing printed" \
+        test "$(wc -l <"$work/stderr")" -eq 1 -a ! -s "$work/stdout"
+    check "a deck too large for the memory: says what it needs" \
+        grep -q 'would need about 2\.[0-9] GB for p_all and ends .* available now: use --simulate' "$work/stderr"
+fi
 bad "exact with nothing to deal" --cards --exact
 bad "a deck of no cards" --deck-cards 'A,Z'
 bad "a deck smaller than its starts" --deck-cards 'A 2 3'
@@ -134,6 +154,9 @@ done <<'MESSAGES'
 --weights: their sum is too large for a double; give smaller weights in the same ratio|--weights 1e308,1e308 --chain 12
 --weights: 1e-400 is too small to tell from 0: give 0 or a larger weight|--weights 1e-400,1
 --exact shuffles nothing: it takes no --seed|--cards --deck 1 --exact --seed 4
+--exact prints exact figures alone: it takes no --simulate|--cards --deck 1 --exact --simulate 9
+--exact --spread gives the spread of one row: give --length N|--cards --deck 1 --exact --spread --length 1..52
+--pairs goes with --exact|--cards --deck 1 --pairs
 --deck-cards holds 1 card: a deck needs at least 2|--deck-cards A
 unknown option '--bogus'|--bogus
 --deck-cards: '02' is not a card: use A, 2..10, J, Q or K|--deck-cards "02 $deck"
@@ -168,6 +191,7 @@ done <<MESSAGES
 --weights 1,2,1 --starts 2 --length 1..5
 --cards --deck 1 --simulate 500 --seed 3
 --deck-cards '$deck' --starts 3 --exact
+--deck-cards '$deck' --starts 3 --exact --pairs
 --length 5..9 --plot '$work/quiet.svg'
 --chain 2111 --sides 2
 --cards --chain 'A 2 3 4 5 6 7 8 9 10'

@@ -66,11 +66,16 @@ cell() { # column title, file with the tool's output
                 else if (title == "p_all, dealt (95 %)") print f[3] " % [" f[4] ", " f[5] "]"
                 else print "?"
             } else {
-                # length, p_first dealt, drawn, p_two dealt, drawn
+                # length, p_first dealt, drawn, p_two dealt, drawn, then without --pairs
+                # p_all dealt, drawn, ends dealt, drawn
                 if (title == "p_first, dealt (exact)") print f[2] " %"
                 else if (title == "p_first, drawn") print f[3] " %"
                 else if (title == "p_two, dealt (exact)") print f[4] " %"
                 else if (title == "p_two, drawn") print f[5] " %"
+                else if (title == "p_all, dealt (exact)") print f[6] " %"
+                else if (title == "p_all, drawn") print f[7] " %"
+                else if (title == "ends, dealt (exact)") print f[8]
+                else if (title == "ends, drawn") print f[9]
                 else print "?"
             }
         }' "$2"
