@@ -148,7 +148,9 @@ def step(speech, window, names, pattern, what, stale=None, once=None):
         names()
     else:
         keys(window, *names)
+    pressed = time.time()
     match, at = speech.wait_for(pattern, since, what)
+    heard = time.time() - pressed
     if stale or once:
         time.sleep(SETTLE)
         speech.poll()
@@ -159,7 +161,8 @@ def step(speech, window, names, pattern, what, stale=None, once=None):
         said = [line for line in speech.lines[since:] if re.search(once, line)]
         if len(said) != 1:
             fail("Orca said %s %d times: %s" % (what, len(said), said))
-    print("ok: %s: %r" % (what, match.group(0)))
+    # How long Orca took to say it after the last key, to within the 50 ms of a poll.
+    print("ok: %s: %r, %.2f s after the key" % (what, match.group(0), heard))
     return match
 
 
