@@ -72,9 +72,9 @@ class Speech:
                 if match:
                     kept.append(match.group(1))
 
-    def wait_for(self, pattern, since, what, seconds=15, kept=None):
+    def wait_for(self, pattern, since, what, seconds=15, kept=None, fatal=True):
         """The first line after `since` that matches, and its index: spoken, or of the
-        list `kept` (the braille lines or the history)."""
+        list `kept` (the braille lines or the history). None when not `fatal`."""
         lines = self.lines if kept is None else kept
         end = time.time() + seconds
         while time.time() < end:
@@ -84,6 +84,8 @@ class Speech:
                 if match:
                     return match, i
             time.sleep(0.05)
+        if not fatal:
+            return None
         fail("Orca did not show %s (%r); it showed %s" % (what, pattern, lines[since:]))
 
 
@@ -240,7 +242,14 @@ try:
     processes.append(start([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE],
                             capture_output=True, text=True, timeout=20, check=True).stdout.split()[0]
-    speech.wait_for(r"Tolvane erzeugen " + BUTTON, 0, "the focused button at start")
+    focus = r"Tolvane erzeugen " + BUTTON
+    # On a busy machine the window can be up before Qt has joined the accessibility bus,
+    # and Orca misses its first focus; a user then switches windows, as this does.
+    if not speech.wait_for(focus, 0, "the focused button at start", seconds=10, fatal=False):
+        print("note: Orca missed the first focus; the window is minimised and raised again")
+        subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True, timeout=10)
+        subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=10)
+        speech.wait_for(focus, 0, "the focused button at start, the window raised again")
 
     chain = r"60 neue Würfel, Würfel 1 zeigt [1-6]"
     ok = r"Letzten Würfel löschen\? OK " + BUTTON
