@@ -39,24 +39,4 @@ QString boardSummary(int dice, int lastRed)
     return QString::fromStdString(DiceWords::boardSummary(dice, lastRed));
 }
 
-QString walkOutcome(int walk, const std::vector<int> &landings)
-{
-    return QString::fromStdString(DiceWords::walkOutcome(walk, landings));
-}
-
-QString diceLeft(int count)
-{
-    return QString::fromStdString(DiceWords::diceLeft(count));
-}
-
-QString newChain(int count, int firstFace)
-{
-    return QString::fromStdString(DiceWords::newChain(count, firstFace));
-}
-
-QString firstFace(int face)
-{
-    return QString::fromStdString(DiceWords::firstFace(face));
-}
-
 } // namespace BoardWords

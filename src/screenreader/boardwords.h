@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <vector>
-
 // The board in the window's own German words, for screen readers.
 namespace BoardWords {
 
@@ -21,13 +19,5 @@ QString colourName(const QColor &colour);
 QString dieName(int die, const TDrawGrid::CellShow &show);
 // The board as a whole: how many dice it shows, and the last red one.
 QString boardSummary(int dice, int lastRed);
-// The outcome of walk number `walk` from its landings: where it ended, on how many dice.
-QString walkOutcome(int walk, const std::vector<int> &landings);
-// After a drop: how many dice are left.
-QString diceLeft(int count);
-// After a new chain: its length and die 1's face.
-QString newChain(int count, int firstFace);
-// After a face chosen for die 1.
-QString firstFace(int face);
 
 } // namespace BoardWords
