@@ -122,7 +122,9 @@ bad "two decks, p_first and p_two alone" --cards --deck 2 --exact --pairs
 # Under an address-space limit the memory available is what the limit leaves: a deck of
 # 39 cards needs 2.4 GB for p_all, refused before it starts. AddressSanitizer cannot start
 # under such a limit at all.
-if command -v prlimit >/dev/null && ! ldd "$tool" 2>/dev/null | grep -q libasan; then
+# The libraries read whole first: grep -q ending the pipe early makes ldd fail under pipefail.
+libraries=$(ldd "$tool" 2>/dev/null || true)
+if command -v prlimit >/dev/null && [[ $libraries != *libasan* ]]; then
     big="$(printf 'A 2 3 4 5 6 7 8 9 10 J Q K %.0s' 1 2 3)"
     prlimit --as=1500000000 "$tool" --deck-cards "$big" --exact >"$work/stdout" 2>"$work/stderr"
     check "a deck too large for the memory: exit 2" test "$?" -eq 2
