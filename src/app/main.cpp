@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "displaycheck.h"
 #include "firstframe.h"
+#include "tolvaneapplication.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
 #include "windowicon.h"
-
-#include <QApplication>
 
 #include <cstdio>
 
@@ -17,7 +16,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
-    QApplication app(argc, argv);
+    TolvaneApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
     markStartupStep("QApplication");
     QApplication::setWindowIcon(tolvaneWindowIcon());

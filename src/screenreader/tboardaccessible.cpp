@@ -12,7 +12,6 @@ TBoardAccessible::TBoardAccessible(TDrawGrid *board)
 {
     for (int n = 1; n <= MaxDice; ++n)
         m_announced[std::size_t(n)] = seen(n);
-    m_announcedSummary = text(QAccessible::Description);
     // The interface lives as long as the board, so the board is the connection's context.
     QObject::connect(board, &TDrawGrid::cellsChanged, board, [this] { announce(); });
 }
@@ -119,6 +118,28 @@ QString TBoardAccessible::text(QAccessible::Text t) const
     }
 }
 
+void *TBoardAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString TBoardAccessible::reviewText() const
+{
+    return text(QAccessible::Description);
+}
+
+QRect TBoardAccessible::reviewRect() const
+{
+    // The top row, above the path's start, which no die ever takes.
+    const QRect row = board()
+                          ->cellRect(0, 0)
+                          .united(board()->cellRect(TDrawGrid::Columns - 1, 0))
+                          .translated(board()->contentsRect().topLeft());
+    return QRect(board()->mapToGlobal(row.topLeft()), row.size());
+}
+
 QAccessible::State TBoardAccessible::state() const
 {
     // The board takes no input, but it is there to be read, not greyed out.
@@ -131,33 +152,19 @@ QAccessible::State TBoardAccessible::state() const
 
 void TBoardAccessible::announce()
 {
+    bool changed = false;
     for (int n = 1; n <= MaxDice; ++n) {
         const Seen now = seen(n);
         Seen &before = m_announced[std::size_t(n)];
-        if (now.shown && !before.shown) {
-            // A die that comes back is a new object: no screen reader holds an old face or
-            // colour for it, so its creation is the one event it needs.
+        if (now != before) {
             renew(n);
-            QAccessibleEvent event(die(n), QAccessible::ObjectCreated);
-            QAccessible::updateAccessibility(&event);
-        } else if (!now.shown && before.shown) {
-            QAccessibleEvent event(die(n), QAccessible::ObjectDestroyed);
-            QAccessible::updateAccessibility(&event);
-        } else if (now.shown) {
-            if (now.name != before.name) {
-                QAccessibleEvent event(die(n), QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&event);
-            }
-            if (now.description != before.description) {
-                QAccessibleEvent event(die(n), QAccessible::DescriptionChanged);
-                QAccessible::updateAccessibility(&event);
-            }
+            before = now;
+            changed = true;
         }
-        before = now;
     }
-    const QString summary = text(QAccessible::Description);
-    if (summary != m_announcedSummary) {
-        m_announcedSummary = summary;
+    // One event for the whole board, however many dice changed: a screen reader takes
+    // each event in turn, and its own keys wait behind them.
+    if (changed) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }

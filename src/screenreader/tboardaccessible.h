@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "treviewtext.h"
+
 #include <QAccessibleWidget>
 
 #include <array>
@@ -10,9 +12,11 @@ class TDieAccessible;
 class TDrawGrid;
 
 // The board for screen readers: "Würfelkette", a list of the dice its cells show, in
-// chain order. It reads the board's record of what is painted, not the chain, and
-// announces each change once the painting is done.
-class TBoardAccessible : public QAccessibleWidget
+// chain order, with its summary as its description and as the words of its empty top
+// row for a review. It reads the board's record of what is painted, not the chain.
+// Each change is announced once the painting is done, as one event: every die that
+// changed is a new object, so that nothing read before can be taken for it.
+class TBoardAccessible : public QAccessibleWidget, public TReviewText
 {
 public:
     static constexpr int MaxDice = 60;
@@ -24,8 +28,14 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    using TReviewText::text;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+protected:
+    QString reviewText() const override;
+    QRect reviewRect() const override;
 
 private:
     struct Seen
@@ -33,6 +43,7 @@ private:
         bool shown = false;
         QString name;
         QString description;
+        friend bool operator==(const Seen &, const Seen &) = default;
     };
 
     TDrawGrid *board() const;
@@ -40,11 +51,10 @@ private:
     // Forgets die n's object; the next look makes a new one.
     void renew(int n);
     bool isShown(int n) const;
-    // Events for what changed since the last announcement.
+    // The one event for what changed since the last announcement.
     void announce();
     Seen seen(int n) const;
 
     mutable std::array<QAccessible::Id, MaxDice + 1> m_dice{}; // 0: not made yet
     std::array<Seen, MaxDice + 1> m_announced;
-    QString m_announcedSummary;
 };

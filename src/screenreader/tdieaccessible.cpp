@@ -49,6 +49,24 @@ QString TDieAccessible::text(QAccessible::Text t) const
     }
 }
 
+void *TDieAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                              : nullptr;
+}
+
+QString TDieAccessible::reviewText() const
+{
+    const QString colour = text(QAccessible::Description);
+    const QString name = text(QAccessible::Name);
+    return colour.isEmpty() ? name : name + QStringLiteral(", ") + colour;
+}
+
+QRect TDieAccessible::reviewRect() const
+{
+    return rect();
+}
+
 QRect TDieAccessible::rect() const
 {
     if (!m_board)

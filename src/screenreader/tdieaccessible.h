@@ -3,14 +3,16 @@
 #pragma once
 
 #include "tleafaccessible.h"
+#include "treviewtext.h"
 
 #include <QPointer>
 
 class TDrawGrid;
 
 // One die of the chain as a screen reader finds it on the board: "Würfel N: F", and
-// "gelb" or "rot" for its colour. It has no object of its own; made once, kept by Qt.
-class TDieAccessible : public TLeafAccessible
+// "gelb" or "rot" for its colour; a review reads both from its cell ("Würfel N: F, rot").
+// It has no object of its own; made once, kept by Qt.
+class TDieAccessible : public TLeafAccessible, public TReviewText
 {
 public:
     TDieAccessible(TDrawGrid *board, int die);
@@ -22,10 +24,16 @@ public:
     bool isValid() const override;
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
+    using TReviewText::text;
     QString text(QAccessible::Text t) const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
+
+protected:
+    QString reviewText() const override;
+    QRect reviewRect() const override;
 
 private:
     QPointer<TDrawGrid> m_board;

@@ -21,6 +21,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -35,11 +36,6 @@ void hear(QAccessibleEvent *event)
     if (about && about->role() == QAccessible::Notification)
         return;
     g_heard.emplace(event->type(), about ? about->text(QAccessible::Name) : QString());
-}
-
-int heardCount(QAccessible::Event type)
-{
-    return int(g_heard.count(type));
 }
 
 bool heard(QAccessible::Event type, const QString &name)
@@ -65,8 +61,23 @@ private slots:
     void windowIsAFrameNamedByItsCaption();
     void treeFollowsWhatIsPainted();
     void eventsTellEachCommand();
+    void reviewReadsWordsWhereTheyStand();
 
 private:
+    // What each die on the board is to a screen reader: its object and its words.
+    struct DieSeen
+    {
+        QAccessible::Id id;
+        QString name;
+        QString description;
+    };
+    using DiceSeen = std::map<int, DieSeen>;
+    DiceSeen diceSeen() const;
+    QString renewedJustTheChanged(const DiceSeen &before, int changed) const;
+    // The events about the board or its dice since the command, as "description of
+    // Würfelkette", one a line.
+    QString toldOfBoard() const;
+    QRect topRowOnScreen() const;
     QString startWindow(const std::string &faces);
     QAccessibleInterface *boardInterface() const
     {
@@ -156,6 +167,72 @@ QString TBoardAccessibleTest::treeAgreesWithPixels() const
     return {};
 }
 
+TBoardAccessibleTest::DiceSeen TBoardAccessibleTest::diceSeen() const
+{
+    DiceSeen seen;
+    QAccessibleInterface *board = boardInterface();
+    for (int i = 0; i < board->childCount(); ++i) {
+        QAccessibleInterface *die = board->child(i);
+        const int n
+            = die->text(QAccessible::Name).section(QLatin1Char(' '), 1, 1).chopped(1).toInt();
+        seen[n] = {QAccessible::uniqueId(die), die->text(QAccessible::Name),
+                   die->text(QAccessible::Description)};
+    }
+    return seen;
+}
+
+// A die whose words changed, or that is new on the board, is an object never seen
+// before; every other die is the object it was.
+QString TBoardAccessibleTest::renewedJustTheChanged(const DiceSeen &before, int changed) const
+{
+    std::set<QAccessible::Id> earlier;
+    for (const auto &[n, die] : before)
+        earlier.insert(die.id);
+    int renewed = 0;
+    for (const auto &[n, now] : diceSeen()) {
+        const auto was = before.find(n);
+        const bool same = was != before.end() && was->second.name == now.name
+            && was->second.description == now.description;
+        if (same && was->second.id != now.id)
+            return QStringLiteral("die %1 did not change but is a new object").arg(n);
+        if (!same && earlier.count(now.id))
+            return QStringLiteral("die %1 changed but is an object seen before").arg(n);
+        renewed += !same;
+    }
+    if (renewed != changed)
+        return QStringLiteral("%1 dice changed, not %2").arg(renewed).arg(changed);
+    return {};
+}
+
+QString TBoardAccessibleTest::toldOfBoard() const
+{
+    static const std::map<QAccessible::Event, QString> kinds = {
+        {QAccessible::DescriptionChanged, QStringLiteral("description")},
+        {QAccessible::NameChanged, QStringLiteral("name")},
+        {QAccessible::ObjectCreated, QStringLiteral("creation")},
+        {QAccessible::ObjectDestroyed, QStringLiteral("destruction")},
+        {QAccessible::ObjectReorder, QStringLiteral("reorder")},
+    };
+    QStringList told;
+    for (const auto &[type, name] : g_heard) {
+        if (name.startsWith(QStringLiteral("Würfel"))) {
+            const auto kind = kinds.find(type);
+            told << (kind == kinds.end() ? QString::number(type) : kind->second)
+                    + QStringLiteral(" of ") + name;
+        }
+    }
+    return told.join(QLatin1Char('\n'));
+}
+
+QRect TBoardAccessibleTest::topRowOnScreen() const
+{
+    TDrawGrid *grid = m_window->board();
+    const QRect row = grid->cellRect(0, 0)
+                          .united(grid->cellRect(TDrawGrid::Columns - 1, 0))
+                          .translated(grid->contentsRect().topLeft());
+    return QRect(grid->mapToGlobal(row.topLeft()), row.size());
+}
+
 void TBoardAccessibleTest::windowIsAFrameNamedByItsCaption()
 {
     TOLVANE_CHECK(startWindow("3"));
@@ -220,62 +297,98 @@ void TBoardAccessibleTest::treeFollowsWhatIsPainted()
     TOLVANE_CHECK(treeAgreesWithPixels());
 }
 
+// Each command that changes the board is one event about the board, and every die it
+// changed is a new object: one a screen reader has read before keeps its words.
 void TBoardAccessibleTest::eventsTellEachCommand()
 {
     TOLVANE_CHECK(startWindow("2"));
-    const QString summary = QStringLiteral("Würfelkette");
+    const QString oneEvent = QStringLiteral("description of Würfelkette");
 
+    DiceSeen before = diceSeen();
     click("B_Tolvane");
-    QCOMPARE(heardCount(QAccessible::ObjectCreated), 60);
-    QVERIFY(heard(QAccessible::ObjectCreated, QStringLiteral("Würfel 60: 2")));
-    QVERIFY(heard(QAccessible::DescriptionChanged, summary));
+    QCOMPARE(toldOfBoard(), oneEvent);
+    TOLVANE_CHECK(renewedJustTheChanged(before, 60));
     // The clicked button has the focus: its outcome waits until the focus leaves, or the
     // screen reader would speak it a second time beside the announcement.
     QVERIFY(!heard(QAccessible::DescriptionChanged, QStringLiteral("Tolvane erzeugen")));
     QCOMPARE(button("B_Tolvane")->accessibleDescription(), QString());
 
+    before = diceSeen();
     click("B_walk");
-    QCOMPARE(heardCount(QAccessible::ObjectCreated), 0);
-    QCOMPARE(heardCount(QAccessible::NameChanged), 0); // the faces stay
-    // 29 dice turn red, the board's summary changes, and the chain button, no longer
-    // focused, takes its outcome.
-    QCOMPARE(heardCount(QAccessible::DescriptionChanged), 29 + 2);
-    QVERIFY(heard(QAccessible::DescriptionChanged, QStringLiteral("Würfel 59: 2")));
+    QCOMPARE(toldOfBoard(), oneEvent);
+    TOLVANE_CHECK(renewedJustTheChanged(before, 29)); // the walk's landings turn red
     QVERIFY(heard(QAccessible::DescriptionChanged, QStringLiteral("Tolvane erzeugen")));
     QCOMPARE(button("B_Tolvane")->accessibleDescription(),
              QStringLiteral("60 neue Würfel, Würfel 1 zeigt 2"));
 
     // The same walk again changes no die; the outcome is told anew when the focus leaves.
+    before = diceSeen();
     click("B_walk");
-    QCOMPARE(heardCount(QAccessible::DescriptionChanged), 0);
-    const QAccessible::Id dropped = QAccessible::uniqueId(boardInterface()->child(59));
+    QCOMPARE(toldOfBoard(), QString());
+    TOLVANE_CHECK(renewedJustTheChanged(before, 0));
     click("BitBtn2");
+    QCOMPARE(toldOfBoard(), oneEvent);
+    TOLVANE_CHECK(renewedJustTheChanged(before, 0)); // die 60 is gone, the others stay
     QVERIFY(heard(QAccessible::DescriptionChanged, QStringLiteral("walk")));
     QVERIFY(button("B_walk")->accessibleDescription().startsWith(QStringLiteral("2. Weg:")));
-    QCOMPARE(heardCount(QAccessible::ObjectDestroyed), 1);
-    QVERIFY(heard(QAccessible::ObjectDestroyed, QStringLiteral("Würfel 60: ")));
-    QVERIFY(heard(QAccessible::DescriptionChanged, summary));
     run([&] { button("BitBtn2")->clearFocus(); });
     QCOMPARE(button("BitBtn2")->accessibleDescription(), QStringLiteral("Noch 59 Würfel"));
 
+    before = diceSeen();
     run([&] { QTest::mouseClick(m_window->radioGroup()->item(5), Qt::LeftButton); });
-    QCOMPARE(heardCount(QAccessible::NameChanged), 1);
-    QVERIFY(heard(QAccessible::NameChanged, QStringLiteral("Würfel 1: 6")));
-    QCOMPARE(heardCount(QAccessible::ObjectCreated) + heardCount(QAccessible::ObjectDestroyed), 0);
+    QCOMPARE(toldOfBoard(), oneEvent);
+    TOLVANE_CHECK(renewedJustTheChanged(before, 1)); // die 1 shows 6
 
-    // Die 60 comes back with the next chain as a new object, which no screen reader can
-    // hold an old face or colour for: its creation is all it is told.
-    QAccessibleInterface *board = boardInterface();
-    const QAccessible::Id stayed = QAccessible::uniqueId(board->child(58));
+    // The next chain: die 60 comes back, die 1 shows 2 again, the red dice turn yellow.
+    before = diceSeen();
     click("B_Tolvane");
-    QCOMPARE(heardCount(QAccessible::ObjectCreated), 1);
-    QVERIFY(heard(QAccessible::ObjectCreated, QStringLiteral("Würfel 60: 2")));
-    QCOMPARE(heardCount(QAccessible::NameChanged), 1); // die 1 shows 2 again
-    QVERIFY(heard(QAccessible::NameChanged, QStringLiteral("Würfel 1: 2")));
-    QCOMPARE(QAccessible::uniqueId(board->child(58)), stayed);
-    QVERIFY(QAccessible::uniqueId(board->child(59)) != dropped);
+    QCOMPARE(toldOfBoard(), oneEvent);
+    TOLVANE_CHECK(renewedJustTheChanged(before, 1 + 1 + 29));
+    QAccessibleInterface *board = boardInterface();
     QCOMPARE(board->child(59)->text(QAccessible::Name), QStringLiteral("Würfel 60: 2"));
     QCOMPARE(board->child(59)->text(QAccessible::Description), QStringLiteral("gelb"));
+}
+
+// A review reads the board's summary in its top row, above the dice, and each die with
+// its colour where it lies.
+void TBoardAccessibleTest::reviewReadsWordsWhereTheyStand()
+{
+    TOLVANE_CHECK(startWindow("2"));
+    click("B_Tolvane");
+    click("B_walk");
+    QAccessibleInterface *board = boardInterface();
+    QAccessibleTextInterface *summary = board->textInterface();
+    QVERIFY(summary);
+    QCOMPARE(summary->text(0, -1), board->text(QAccessible::Description));
+    QAccessibleInterface *die = board->child(2);
+    QAccessibleTextInterface *words = die->textInterface();
+    QVERIFY(words);
+    QCOMPARE(words->text(0, -1), QStringLiteral("Würfel 3: 2, rot"));
+    QCOMPARE(board->child(1)->textInterface()->text(0, -1), QStringLiteral("Würfel 2: 2, gelb"));
+
+    const struct
+    {
+        QAccessibleTextInterface *text;
+        QRect place;
+    } readings[] = {{summary, topRowOnScreen()}, {words, die->rect()}};
+    for (const auto &[text, place] : readings) {
+        const int count = text->characterCount();
+        QVERIFY(count > 0);
+        QRect covered;
+        for (int i = 0; i < count; ++i) {
+            const QRect c = text->characterRect(i);
+            QVERIFY2(place.contains(c), qPrintable(QStringLiteral("character %1").arg(i)));
+            QVERIFY(i == 0 || c.left() >= text->characterRect(i - 1).right());
+            QCOMPARE(text->offsetAtPoint(c.center()), i);
+            covered |= c;
+        }
+        QCOMPARE(covered, place);
+        QCOMPARE(text->characterRect(count), QRect());
+        QCOMPARE(text->offsetAtPoint(place.bottomRight() + QPoint(1, 1)), -1);
+    }
+    // The top row is above every die.
+    for (int i = 0; i < board->childCount(); ++i)
+        QVERIFY(board->child(i)->rect().top() > topRowOnScreen().bottom());
 }
 
 QTEST_MAIN(TBoardAccessibleTest)
