@@ -16,12 +16,14 @@ class QKeyEvent;
 // Every key goes to the screen reader first, and reaches the window only when the screen
 // reader does not take it for a command of its own (where am I, review, ...). Qt does the
 // same but gives the screen reader 100 ms, and on a busy machine a slower answer let the
-// screen reader's keys press our buttons; here it has `Wait`. Keys reach the window in
-// the order they were pressed.
+// screen reader's keys press our buttons. Here it has `Wait`: long enough for a busy
+// screen reader with a few commands still to carry out, short enough that a screen reader
+// that is gone does not hold the keyboard long. Keys reach the window in the order they
+// were pressed.
 class ScreenReaderKeys : public QObject
 {
 public:
-    static constexpr std::chrono::milliseconds Wait{1500};
+    static constexpr std::chrono::milliseconds Wait{5000};
 
     static ScreenReaderKeys &instance();
 

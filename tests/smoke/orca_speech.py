@@ -6,6 +6,7 @@ presses keys and waits for what Orca must say, read from Orca's own log of its s
 what it then says within a moment must not tell of a board that is gone.
 
 Every wait is bounded, and every process started here is ended by its id."""
+import hashlib
 import os
 import re
 import shutil
@@ -16,8 +17,11 @@ import tempfile
 import time
 
 binary = sys.argv[1]
-# Orca's own words in the language it speaks (orca_speech.py BINARY [de]); the window's
-# texts stay German, "walk" included.
+# orca_speech.py BINARY [de]: what Orca says of each command, Orca speaking English or
+# German; the window's texts stay German, "walk" included.
+# orca_speech.py BINARY keys STATE: Orca's own commands in one state of the window, with
+# two busy loops beside them, must never reach the window.
+keys_state = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "keys" else None
 ORCA_WORDS = {
     # Orca 43 says "push button", Orca 48 "button".
     "en": {"locale": None, "on": "Screen reader on.", "button": r"(push )?button",
@@ -25,7 +29,7 @@ ORCA_WORDS = {
     # "Druckknopf" in Orca 43, "Knopf" in Orca 48.
     "de": {"locale": "de_DE.UTF-8", "on": "Bildschirmleser an.", "button": r"(Druck)?[Kk]nopf",
            "notification": "Benachrichtigung"},
-}[sys.argv[2] if len(sys.argv) > 2 else "en"]
+}[sys.argv[2] if len(sys.argv) > 2 and not keys_state else "en"]
 here = os.path.dirname(os.path.abspath(__file__))
 TITLE = "^Tolvane  nach Quendler"
 # "SPEECH OUTPUT: 'words'" and, for most lines, the voice after it: "{'established': False}"
@@ -39,6 +43,11 @@ BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'\s*$")
 # It logs the words with a blank on either side: "Adding ' WORDS '."
 HISTORY = re.compile(r"NOTIFICATION PRESENTER: Adding '\s*(.*?)\s*'\.\s*$")
 SETTLE = 1.0  # seconds in which a stale outcome would follow what is awaited
+# Orca 43 logs each key it is asked about: when the program sent it (milliseconds, as the
+# low 32 bits of the time), when Orca heard it, and how long it took to answer.
+KEY_SENT = re.compile(r"^\s+timestamp=(\d+)\s*$")
+KEY_HEARD = re.compile(r"^\s+time=(\d+\.\d+)\s*$")
+KEY_DONE = re.compile(r"^[\d:.]+ - TOTAL PROCESSING TIME: ([\d.]+)")
 
 
 def fail(message):
@@ -56,6 +65,9 @@ class Speech:
         self.braille = []
         self.history = []
         self.offset = 0
+        self.answers = []  # seconds from the program's asking to Orca's answer, a key each
+        self.log_grew = time.time()
+        self._key = None
 
     def poll(self):
         try:
@@ -66,11 +78,49 @@ class Speech:
             return
         end = text.rfind("\n") + 1  # a line still being written waits for the next poll
         self.offset += len(text[:end].encode("utf-8"))
+        if end:
+            self.log_grew = time.time()
         for line in text[:end].splitlines():
+            self.note_key(line)
             for pattern, kept in (SPOKEN, self.lines), (BRAILLE, self.braille), (HISTORY, self.history):
                 match = pattern.search(line)
                 if match:
                     kept.append(match.group(1))
+
+    def note_key(self, line):
+        sent, heard, done = KEY_SENT.match(line), KEY_HEARD.match(line), KEY_DONE.match(line)
+        if sent:
+            self._key = [int(sent.group(1))]
+        elif heard and self._key and len(self._key) == 1:
+            self._key.append(float(heard.group(1)))
+        elif done and self._key and len(self._key) == 2:
+            waited = (int(self._key[1] * 1000) - self._key[0]) % 2**32 / 1000
+            self.answers.append(waited + float(done.group(1)))
+            self._key = None
+
+    def wait_answered(self, count, most=10):
+        """Until Orca has answered `count` keys in all, as a user waits to hear one
+        command before the next; Orca 48 logs no answers, and is given a moment."""
+        if orca_version >= 48:
+            time.sleep(0.15)
+            return
+        end = time.time() + most
+        # A quiet log tells that Orca has taken every key it was given, logged or not.
+        while len(self.answers) < count and time.time() - self.log_grew < 1.0:
+            if time.time() > end:
+                fail("Orca answered %d keys in %d s, not %d" % (len(self.answers), most, count))
+            time.sleep(0.02)
+            self.poll()
+
+    def wait_quiet(self, seconds=0.7, most=20):
+        """Until Orca has logged nothing for `seconds`: it is done with what it was given."""
+        end = time.time() + most
+        while time.time() < end:
+            self.poll()
+            if time.time() - self.log_grew > seconds:
+                return
+            time.sleep(0.05)
+        fail("Orca was still busy %d s after the last key" % most)
 
     def wait_for(self, pattern, since, what, seconds=15, kept=None, fatal=True):
         """The first line after `since` that matches, and its index: spoken, or of the
@@ -203,6 +253,117 @@ def told(speech, window, names, words, what, stale=None):
     return match
 
 
+# Orca's own commands in its desktop layout, Insert as its key; none of them is the
+# window's. Each is pressed ten times in a row.
+ORCA_COMMANDS = [
+    ("where am I", ["KP_Enter"]),
+    ("where am I in detail", ["KP_Enter", "KP_Enter"]),
+    ("the title", ["Insert+KP_Enter"]),
+    ("the status bar", ["Insert+KP_Enter", "Insert+KP_Enter"]),
+    ("flat review on and off", ["KP_Subtract"]),
+    ("review by line", ["KP_Home", "KP_Up", "KP_Page_Up"]),
+    ("review by word", ["KP_Left", "KP_Begin", "KP_Right"]),
+    ("review by character", ["KP_End", "KP_Down", "KP_Page_Down"]),
+]
+# What the window announces after each of its commands.
+OUTCOME = r"60 neue Würfel, Würfel 1 zeigt \d|Noch \d+ Würfel|\d+\. Weg: .*|Würfel 1 zeigt \d"
+
+
+def pixels(window):
+    shot = subprocess.run(["import", "-window", window, "rgb:-"], capture_output=True,
+                          check=True, timeout=20)
+    return hashlib.sha1(shot.stdout).hexdigest()
+
+
+def seconds(answers):
+    return "median %.2f s, slowest %.2f s" % (sorted(answers)[len(answers) // 2], max(answers))
+
+
+def orca_commands(speech, window, state, delay=0.0):
+    """Each of Orca's commands ten times, `delay` seconds after the last step: none of
+    them may reach the window, so the window announces nothing and looks the same."""
+    since, answered = len(speech.lines), len(speech.answers)
+    first_answer = answered
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
+    before = pixels(window) if delay == 0 else None
+    time.sleep(delay)
+    for name, presses in ORCA_COMMANDS:
+        for _ in range(10):
+            subprocess.run(["xdotool", "key", "--delay", "40", *presses], check=True, timeout=10)
+            # Each key of a chord is pressed and released; the next command waits for
+            # Orca's answer to this one, as a user waits to hear it.
+            answered += sum(2 * (chord.count("+") + 1) for chord in presses)
+            speech.wait_answered(answered)
+    speech.wait_quiet()
+    announced = [line for line in speech.lines[since:] if re.fullmatch(outcome(OUTCOME), line)]
+    allowed = 1 if delay else 0  # the outcome of the step the keys came right after
+    if len(announced) > allowed:
+        fail("Orca's commands %s reached the window: it announced %s" % (state, announced))
+    if before and pixels(window) != before:
+        fail("Orca's commands %s changed the window" % state)
+    answers = speech.answers[first_answer:]
+    if answers:
+        print("ok: Orca's commands %s: the window untouched; Orca answered %d keys, %s"
+              % (state, len(answers), seconds(answers)))
+    else:
+        print("ok: Orca's commands %s: the window untouched (Orca %d logs no answer times)"
+              % (state, orca_version))
+    return answers
+
+
+def review_board(speech, window):
+    """Flat review from the window's top line down: the board's summary, then its dice,
+    each with its colour."""
+    since = len(speech.lines)
+    before = pixels(window)
+    subprocess.run(["xdotool", "key", "Insert+KP_Home"], check=True, timeout=10)
+    summary = r".*\d+ Würfel, letzter roter Würfel: \d+.*"
+    die = r".*Würfel \d+: [1-6], (gelb|rot).*"
+    for _ in range(16):
+        speech.wait_quiet(0.3)
+        said = speech.lines[since:]
+        if any(re.fullmatch(summary, s) for s in said) and any(re.fullmatch(die, s) for s in said):
+            break
+        subprocess.run(["xdotool", "key", "KP_Page_Up"], check=True, timeout=10)
+    said = speech.lines[since:]
+    for pattern, what in (summary, "the board's summary"), (die, "a die with its colour"):
+        heard = [s for s in said if re.fullmatch(pattern, s)]
+        if not heard:
+            fail("flat review did not read %s; it read %s" % (what, said))
+        print("ok: flat review reads %s: %r" % (what, re.search(pattern[2:-2], heard[0]).group(0)))
+    if pixels(window) != before:
+        fail("flat review changed the window")
+
+
+def keys_in_state(speech, window, state):
+    """Brings the window into `state` with its own keys, then Orca's commands."""
+    chain = r"60 neue Würfel, Würfel 1 zeigt [1-6]"
+    if state == "fresh":
+        orca_commands(speech, window, "in a fresh window")
+        return
+    if state == "chain":
+        # Keypad Enter a moment after Enter, as a user asks what was just done.
+        since = len(speech.lines)
+        keys(window, "Return")
+        answers = orca_commands(speech, window, "right after a new chain", delay=0.15)
+        speech.wait_for(outcome(chain), since, "the new chain")
+        if answers:
+            print("ok: the first key after the new chain answered in %.2f s" % answers[0])
+        return
+    told(speech, window, ["Return"], chain, "a new chain")
+    if state == "walk":
+        told(speech, window, ["Tab", "Tab", "Return"],
+             r"1\. Weg: landet auf (\d+ Würfeln|einem Würfel) und endet auf Würfel \d+", "a walk")
+        orca_commands(speech, window, "after a walk")
+        review_board(speech, window)
+    elif state == "drops":
+        step(speech, window, ["Tab"], r"Letzten Würfel löschen\? OK " + BUTTON, "OK")
+        told(speech, window, ["Return", "Return", "Return"], r"Noch 57 Würfel", "three drops")
+        orca_commands(speech, window, "after drops")
+    else:
+        fail("no such state: %s" % state)
+
+
 # "43.1" from Orca 43, "Orca version 48.1, AT-SPI2 version: 2.56.2" from Orca 48
 orca_version = int(re.search(r"(\d+)\.", subprocess.run(
     ["orca", "--version"], capture_output=True, text=True, timeout=20).stdout).group(1))
@@ -239,7 +400,8 @@ try:
         time.sleep(0.05)
         speech.poll()
 
-    processes.append(start([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    program_said = open(os.path.join(home, "program.err"), "w+")
+    processes.append(start([binary], env=env, stdout=subprocess.DEVNULL, stderr=program_said))
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE],
                             capture_output=True, text=True, timeout=20, check=True).stdout.split()[0]
     focus = r"Tolvane erzeugen " + BUTTON
@@ -251,30 +413,39 @@ try:
         subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=10)
         speech.wait_for(focus, 0, "the focused button at start, the window raised again")
 
-    chain = r"60 neue Würfel, Würfel 1 zeigt [1-6]"
-    ok = r"Letzten Würfel löschen\? OK " + BUTTON
-    walked = r"1\. Weg: landet auf (\d+ Würfeln|einem Würfel) und endet auf Würfel \d+"
-    told(speech, window, ["Return"], chain, "a new chain")
-    step(speech, window, ["Tab"], ok, "OK, by its label", stale=r"Noch")
-    told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop")
-    walk = told(speech, window, ["Tab", "Return"], walked, "a walk").group(2)
-    # Back on walk while its outcome is true: said with the button, once.
-    step(speech, window, ["shift+Tab"], ok, "OK after the walk")
-    step(speech, window, ["Tab"], r"walk " + BUTTON + ".*", "walk again", once=re.escape(walk))
-    step(speech, window, ["shift+Tab", "shift+Tab"], r"Tolvane erzeugen " + BUTTON,
-         "the chain button after a drop", stale=r"neue Würfel")
-    face = int(told(speech, window, ["Return"], chain, "a second chain").group(2)[-1])
-    step(speech, window, ["Tab"], ok, "OK after the second chain", stale=r"Noch")
-    step(speech, window, ["Tab"], r"walk " + BUTTON, "walk after the second chain", stale=r"Weg")
-    step(speech, window, ["Tab"], r"Augenzahl 1\. Würfel.*", "the radio group")
-    # The same words as the first drop, from Enter in the radio group: spoken again.
-    told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop by Enter in the radio group")
-    told(speech, window, ["Return"], r"Noch 58 Würfel", "a second drop there")
-    # A face chosen with the mouse, which Orca does not follow as a focus move.
-    other = face % 6 + 1
-    told(speech, window, lambda: face_click(window, other), r"Würfel 1 zeigt %d" % other,
-         "a face chosen with the mouse")
-    quick_drops(speech, window, 58)
+    if keys_state:
+        # A busy school computer: two loops beside the program, Orca and the display.
+        processes.extend(start(["sh", "-c", "while :; do :; done"]) for _ in range(2))
+        keys_in_state(speech, window, keys_state)
+    else:
+        chain = r"60 neue Würfel, Würfel 1 zeigt [1-6]"
+        ok = r"Letzten Würfel löschen\? OK " + BUTTON
+        walked = r"1\. Weg: landet auf (\d+ Würfeln|einem Würfel) und endet auf Würfel \d+"
+        told(speech, window, ["Return"], chain, "a new chain")
+        step(speech, window, ["Tab"], ok, "OK, by its label", stale=r"Noch")
+        told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop")
+        walk = told(speech, window, ["Tab", "Return"], walked, "a walk").group(2)
+        # Back on walk while its outcome is true: said with the button, once.
+        step(speech, window, ["shift+Tab"], ok, "OK after the walk")
+        step(speech, window, ["Tab"], r"walk " + BUTTON + ".*", "walk again", once=re.escape(walk))
+        step(speech, window, ["shift+Tab", "shift+Tab"], r"Tolvane erzeugen " + BUTTON,
+             "the chain button after a drop", stale=r"neue Würfel")
+        face = int(told(speech, window, ["Return"], chain, "a second chain").group(2)[-1])
+        step(speech, window, ["Tab"], ok, "OK after the second chain", stale=r"Noch")
+        step(speech, window, ["Tab"], r"walk " + BUTTON, "walk after the second chain", stale=r"Weg")
+        step(speech, window, ["Tab"], r"Augenzahl 1\. Würfel.*", "the radio group")
+        # The same words as the first drop, from Enter in the radio group: spoken again.
+        told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop by Enter in the radio group")
+        told(speech, window, ["Return"], r"Noch 58 Würfel", "a second drop there")
+        # A face chosen with the mouse, which Orca does not follow as a focus move.
+        other = face % 6 + 1
+        told(speech, window, lambda: face_click(window, other), r"Würfel 1 zeigt %d" % other,
+             "a face chosen with the mouse")
+        quick_drops(speech, window, 58)
+    # Qt's own way to ask Orca about a key gives up after 100 ms and logs it.
+    program_said.seek(0)
+    if "keyEventError" in program_said.read():
+        fail("the program asked Orca about a key and had no answer in time")
 finally:
     for process in reversed(processes):
         stop(process)
