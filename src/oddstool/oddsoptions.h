@@ -13,16 +13,26 @@
 // as the user counts them: dice for a chain, positions for cards and weights.
 struct OddsOptions
 {
+    // The bounds the checks enforce and --help states, and the defaults both give.
+    static constexpr int MinLength = 1;
     static constexpr int MaxLength = 10'000'000;
+    static constexpr std::int64_t MinTrials = 1;
     static constexpr std::int64_t MaxTrials = 1'000'000'000;
+    static constexpr int MinDecks = 1;
     static constexpr int MaxDecks = 8;
+    static constexpr int MinDeckCards = 2;
+    static constexpr int MaxDeckCards = RowRule::CardsPerDeck * MaxDecks;
     static constexpr std::int64_t DeckTrials = 200'000;
+    static constexpr int MinStarts = 2;
+    static constexpr int MinCourt = 1;
+    static constexpr int DefaultSides = 6;
+    static constexpr int DefaultCourt = 5;
 
     enum class Row { Dice, Cards, Weights };
 
     Row row = Row::Dice;
-    int sides = 6;
-    int court = 5;
+    int sides = DefaultSides;
+    int court = DefaultCourt;
     std::vector<double> weights;
     int starts = 0; // with weights or --deck-cards: 0 means the default
 
