@@ -231,7 +231,22 @@ std::optional<OddsSimulation> simulate(const OddsOptions &o, const RowRule &rule
     else if (o.decks > 0)
         simulation->dealFrom(o.decks);
     ProgressMeter meter(o.decks > 0 ? "shuffling" : "simulating");
-    simulation->run(o.trials, [&meter](double done) { meter.update(done); });
+    // A few trials first, on their own and doubling, until the meter shows: a run of long
+    // rows tells its time left within a second, not only after its first batch of
+    // trials. Each trial's numbers are its own, so the figures are those of one run.
+    constexpr std::int64_t MostAlone = 1024;
+    std::int64_t done = 0;
+    for (std::int64_t n = 1; n <= MostAlone && done < o.trials && !meter.shown(); n *= 2) {
+        const std::int64_t now = std::min(n, o.trials - done);
+        simulation->run(now, {});
+        done += now;
+        meter.update(double(done) / double(o.trials));
+    }
+    const double rest = double(o.trials - done);
+    if (rest > 0)
+        simulation->run(o.trials - done, [&](double fraction) {
+            meter.update((double(done) + fraction * rest) / double(o.trials));
+        });
     return simulation;
 }
 

@@ -279,7 +279,7 @@ const OptionSpec Options[] = {
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.pairsOnly = true; }},
     {"seed", "S",
      "seed of the random rows and shuffles of --simulate,\n"
-     "--deck and --deck-cards (default: from the clock); --exact\n"
+     "--deck and --deck-cards (default: at random); --exact\n"
      "shuffles nothing and takes none",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
