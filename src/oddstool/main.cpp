@@ -165,6 +165,21 @@ struct Chart
     PlotFile file;
 };
 
+// An environment variable as it was, to be put back.
+struct Setting
+{
+    explicit Setting(const char *name)
+        : name(name)
+        , set(qEnvironmentVariableIsSet(name))
+        , value(qgetenv(name))
+    { }
+    void restore() const { set ? qputenv(name, value) : qunsetenv(name); }
+
+    const char *name;
+    bool set;
+    QByteArray value;
+};
+
 // Drawing text needs a GUI application, though never a window; what the platform says
 // about the desktop session is no concern of this tool. Qt takes the user's locale for
 // the C library too: the figures keep the C locale's decimal point, plot or no plot.
@@ -175,19 +190,20 @@ std::unique_ptr<QGuiApplication> startGui(char *argv0)
     static int guiArgc = 1;
     static char *guiArgv[] = {argv0, nullptr};
     const std::string locale = std::setlocale(LC_ALL, nullptr);
-    // Starting, Qt looks in the runtime folder for a sandbox's mark, and makes that folder
-    // (TMPDIR/runtime-user) where XDG_RUNTIME_DIR names none. A chart needs no such
-    // folder: for that look only, a name no folder can take.
-    const bool runtimeSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const bool noRuntime = !QFileInfo(QString::fromLocal8Bit(runtime)).isDir();
-    if (noRuntime)
-        qputenv("XDG_RUNTIME_DIR", "/dev/null/runtime");
-    auto gui = std::make_unique<QGuiApplication>(guiArgc, guiArgv);
-    if (noRuntime && runtimeSet)
-        qputenv("XDG_RUNTIME_DIR", runtime);
-    else if (noRuntime)
+    // Starting, Qt looks in the runtime folder for a sandbox's mark, and makes one in
+    // TMPDIR where XDG_RUNTIME_DIR names none. A chart needs no such folder: for that look
+    // only, no runtime folder and a TMPDIR in which no folder can be made.
+    const bool noRuntime = !QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR")).isDir();
+    const Setting runtime("XDG_RUNTIME_DIR"), temporary("TMPDIR");
+    if (noRuntime) {
         qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", "/dev/null");
+    }
+    auto gui = std::make_unique<QGuiApplication>(guiArgc, guiArgv);
+    if (noRuntime) {
+        runtime.restore();
+        temporary.restore();
+    }
     std::setlocale(LC_ALL, locale.c_str());
     return gui;
 }
