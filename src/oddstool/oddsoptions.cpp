@@ -402,9 +402,8 @@ void deckHoldsTheStarts(const OddsOptions &o)
 void settleRuns(const Given &g, const std::string &length, OddsOptions &o)
 {
     if (o.row == OddsOptions::Row::Cards && !given(g, "length")) {
-        // Half a deck to two decks, by half decks.
-        o.firstLength = o.lengthStep = RowRule::CardsPerDeck / 2;
-        o.lastLength = 2 * RowRule::CardsPerDeck;
+        o.firstLength = o.lengthStep = OddsOptions::DefaultCardsStep;
+        o.lastLength = OddsOptions::DefaultLastCards;
     }
     if (!o.deckValues.empty())
         o.decks = 1;
@@ -568,14 +567,28 @@ lands on, for as long as it stays within the chain. For each L:
   ends     the expected number of different end dice
   p_first  the chance that face 1 and a face drawn at random end together
 Exact figures are held to their ranges: chances in 0..1, ends at least 1.
-
-With cards, a spectator thinks of a secret number 1..10, counts that far
-into a shuffled deck, then on by the value of each card reached: A counts 1,
-2..10 their value, J, Q and K the court value. The magician counts from the
-first card: p_first is the chance that the two end on the same card.
-With no options, prints a table for L = 10, 20, ..., 60 and K = 6; with
---cards, for rows of 26, 52, 78 and 104 cards.
 )";
+
+// The cards' secret numbers and the tables given without options, from their constants.
+std::string usageDefaults()
+{
+    using O = OddsOptions;
+    std::string cards;
+    for (int n = O::DefaultCardsStep; n <= O::DefaultLastCards; n += O::DefaultCardsStep)
+        cards += text(n)
+            + (n + O::DefaultCardsStep == O::DefaultLastCards ? " and "
+                   : n < O::DefaultLastCards                  ? ", "
+                                                              : "");
+    return "\nWith cards, a spectator thinks of a secret number " + range(1, RowRule::SecretNumbers)
+        + ", counts that far\n"
+          "into a shuffled deck, then on by the value of each card reached: A counts 1,\n"
+          "2..10 their value, J, Q and K the court value. The magician counts from the\n"
+          "first card: p_first is the chance that the two end on the same card.\n"
+          "With no options, prints a table for L = "
+        + text(O::DefaultFirstLength) + ", " + text(O::DefaultFirstLength + O::DefaultLengthStep)
+        + ", ..., " + text(O::DefaultLastLength) + " and K = " + text(O::DefaultSides)
+        + "; with\n--cards, for rows of " + cards + " cards.\n";
+}
 
 // "length,p_all,..." from the reports' own column lists, `shown` of them and "..." past.
 std::string csvLine(const std::vector<std::string> &columns, std::size_t shown)
@@ -665,7 +678,7 @@ std::string usageLines(const OptionSpec &declared)
 
 std::string oddsUsage()
 {
-    std::string usage = UsageIntro;
+    std::string usage = UsageIntro + usageDefaults();
     for (std::size_t i = 0; i < std::size(Options); ++i) {
         if (i == 0 || Options[i].group != Options[i - 1].group)
             usage += std::string("\n") + groupTitle(Options[i].group);

@@ -27,6 +27,10 @@ struct OddsOptions
     static constexpr int MinCourt = 1;
     static constexpr int DefaultSides = 6;
     static constexpr int DefaultCourt = 5;
+    static constexpr int DefaultFirstLength = 10, DefaultLastLength = 60, DefaultLengthStep = 10;
+    // With --cards: half a deck to two decks, by half decks.
+    static constexpr int DefaultCardsStep = RowRule::CardsPerDeck / 2;
+    static constexpr int DefaultLastCards = 2 * RowRule::CardsPerDeck;
 
     enum class Row { Dice, Cards, Weights };
 
@@ -36,9 +40,9 @@ struct OddsOptions
     std::vector<double> weights;
     int starts = 0; // with weights or --deck-cards: 0 means the default
 
-    int firstLength = 10;
-    int lastLength = 60;
-    int lengthStep = 10;
+    int firstLength = DefaultFirstLength;
+    int lastLength = DefaultLastLength;
+    int lengthStep = DefaultLengthStep;
     bool csv = false;
     bool spread = false;
     int decks = 0;               // 0: values drawn independently

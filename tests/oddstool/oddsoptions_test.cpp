@@ -389,4 +389,21 @@ TEST(OddsOptions, HelpStatesTheDefaultsGiven)
         ASSERT_EQ(toolError(p), "") << d.option;
         EXPECT_EQ(d.value(p.options), helpNumber(d.option, d.pattern)) << d.option;
     }
+    // The tables without options: "L = 10, 20, ..., 60 and K = 6", "rows of 26, 52, 78 and 104".
+    const std::string usage = oddsUsage();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        usage, m, std::regex("L = ([0-9]+), ([0-9]+), \\.\\.\\., ([0-9]+) and K = ([0-9]+)")));
+    const OddsOptions dice = parseOddsOptions({}).options;
+    EXPECT_EQ(std::stoi(m[1]), dice.firstLength);
+    EXPECT_EQ(std::stoi(m[2]), dice.firstLength + dice.lengthStep);
+    EXPECT_EQ(std::stoi(m[3]), dice.lastLength);
+    EXPECT_EQ(std::stoi(m[4]), dice.sides);
+    ASSERT_TRUE(std::regex_search(usage, m, std::regex("rows of ([0-9, ]+) and ([0-9]+) cards")));
+    const OddsOptions cards = parseOddsOptions({"--cards"}).options;
+    std::string rows;
+    for (int n = cards.firstLength; n < cards.lastLength; n += cards.lengthStep)
+        rows += (rows.empty() ? "" : ", ") + std::to_string(n);
+    EXPECT_EQ(m[1].str(), rows);
+    EXPECT_EQ(std::stoi(m[2]), cards.lastLength);
 }
