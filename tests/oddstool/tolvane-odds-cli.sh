@@ -110,6 +110,9 @@ exec 3>"$work/gate"
 wait
 exec 3>&-
 check "60 runs at once: 60 seeds" test "$(cat "$work"/seed.* | grep -o 'seed [0-9]*$' | sort -u | wc -l)" -eq 60
+drawn=$(cat "$work/seed.1")
+seed=$(grep -o '[0-9]*$' <<<"$drawn")
+check "a drawn seed replays with --seed" test "$drawn" = "$("$tool" --length 5 --simulate 1 --seed "$seed")"
 check "one trial: 'simulated 1 chain'" grep -q '^simulated 1 chain, seed 3$' <<<"$("$tool" --length 5 --simulate 1 --seed 3)"
 check "one shuffle: 'dealt 1 shuffle of 1 deck'" grep -q '^dealt 1 shuffle of 1 deck; ' <<<"$("$tool" --cards --deck 1 --simulate 1 --seed 3)"
 
