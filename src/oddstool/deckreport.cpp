@@ -33,7 +33,46 @@ std::string full(double x)
     return text;
 }
 
+// One dealt row's figures, as the CSV's columns read them.
+struct Dealt
+{
+    const DeckOdds::Figures &pairs;
+    const DeckEnds::Figures &ends;
+    const Odds &drawn;
+};
+
+struct CsvColumn
+{
+    const char *name;
+    bool ofEnds; // printed only with p_all and ends
+    double (*value)(const Dealt &);
+};
+
+// The CSV's order, the one place it is kept; the spread's columns come after these.
+const CsvColumn CsvColumns[] = {
+    {"p_first", false, [](const Dealt &d) { return d.pairs.pFirst; }},
+    {"p_two", false, [](const Dealt &d) { return d.pairs.pTwo; }},
+    {"p_first_drawn", false, [](const Dealt &d) { return d.drawn.pFirst; }},
+    {"p_two_drawn", false, [](const Dealt &d) { return d.drawn.pTwo; }},
+    {"p_all", true, [](const Dealt &d) { return d.ends.pAll; }},
+    {"ends", true, [](const Dealt &d) { return d.ends.ends; }},
+    {"p_all_drawn", true, [](const Dealt &d) { return d.drawn.pAll; }},
+    {"ends_drawn", true, [](const Dealt &d) { return d.drawn.ends; }},
+};
+
 } // namespace
+
+std::vector<std::string> DeckReport::csvColumns(Columns columns)
+{
+    std::vector<std::string> names;
+    for (const CsvColumn &column : CsvColumns) {
+        if (columns.ends || !column.ofEnds)
+            names.push_back(column.name);
+    }
+    for (int j = 1; j <= columns.spreadStarts; ++j)
+        names.push_back("spread_" + std::to_string(j));
+    return names;
+}
 
 DeckReport::DeckReport(std::ostream &out, bool csv, int lastLength, Columns columns)
     : m_out(out)
@@ -45,11 +84,9 @@ DeckReport::DeckReport(std::ostream &out, bool csv, int lastLength, Columns colu
 void DeckReport::header()
 {
     if (m_csv) {
-        m_out << "length,p_first,p_two,p_first_drawn,p_two_drawn";
-        if (m_columns.ends)
-            m_out << ",p_all,ends,p_all_drawn,ends_drawn";
-        for (int j = 1; j <= m_columns.spreadStarts; ++j)
-            m_out << ",spread_" << j;
+        m_out << "length";
+        for (const std::string &name : csvColumns(m_columns))
+            m_out << ',' << name;
         m_out << '\n';
         return;
     }
@@ -91,10 +128,12 @@ void DeckReport::row(const DeckOdds::Figures &dealtComputed, const DeckEnds::Fig
 void DeckReport::csvRow(const DeckOdds::Figures &dealt, const DeckEnds::Figures &ends,
                         const std::vector<double> &spread, const Odds &drawn)
 {
-    m_out << dealt.length << full(dealt.pFirst) << full(dealt.pTwo) << full(drawn.pFirst)
-          << full(drawn.pTwo);
-    if (m_columns.ends)
-        m_out << full(ends.pAll) << full(ends.ends) << full(drawn.pAll) << full(drawn.ends);
+    m_out << dealt.length;
+    const Dealt figures{dealt, ends, drawn};
+    for (const CsvColumn &column : CsvColumns) {
+        if (m_columns.ends || !column.ofEnds)
+            m_out << full(column.value(figures));
+    }
     for (int j = 0; j < m_columns.spreadStarts; ++j)
         m_out << full(spread[std::size_t(j)]);
     m_out << '\n';

@@ -7,6 +7,7 @@
 #include "odds/kruskalodds.h"
 
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 // A dealt deck's exact figures beside the same cards drawn with replacement: an aligned
@@ -21,6 +22,9 @@ public:
     };
 
     DeckReport(std::ostream &out, bool csv, int lastLength, Columns columns);
+
+    // The CSV's columns after length, as header() names them and each row fills them.
+    static std::vector<std::string> csvColumns(Columns columns);
 
     void header();
     // `ends` and `spread` are read only where their columns are printed.

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chain/dieroller.h"
 #include "chainreport.h"
 #include "deckreport.h"
 #include "freememory.h"
@@ -17,13 +16,16 @@
 #include "rowvalues.h"
 #include "toolexit.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <clocale>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
+#include <random>
 #include <stdexcept>
 
 using ToolExit::fail;
@@ -31,26 +33,44 @@ using ToolExit::finishOutput;
 
 namespace {
 
+// Qt's critical word alone; the runtime folder it looks for starting is none of the chart's.
 void quietQt(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    if (message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::cerr << "tolvane-odds: " << message.toStdString() << '\n';
 }
 
+// "3 chains", "1 chain".
+std::string counted(std::int64_t count, const std::string &noun)
+{
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string simulatedWhat(const OddsOptions &o, const RowRule &rule)
 {
-    const std::string trials = std::to_string(o.trials);
     if (!o.deckValues.empty())
-        return "dealt " + trials + " shuffles of the " + std::to_string(o.deckValues.size())
+        return "dealt " + counted(o.trials, "shuffle") + " of the "
+            + std::to_string(o.deckValues.size())
             + " cards given; the exact values beside them are for cards drawn from them with "
               "replacement";
     if (o.decks > 0)
-        return "dealt " + trials + " shuffles of " + std::to_string(o.decks)
-            + (o.decks == 1 ? " deck" : " decks")
+        return "dealt " + counted(o.trials, "shuffle") + " of " + counted(o.decks, "deck")
             + "; the exact values beside them are for cards drawn with replacement";
-    if (rule.isDice())
-        return "simulated " + trials + " chains";
-    return "simulated " + trials + " rows";
+    return "simulated " + counted(o.trials, rule.isDice() ? "chain" : "row");
+}
+
+// What to give up when the memory runs out, by what the run was holding.
+std::string outOfMemory(const OddsOptions &o)
+{
+    if (o.exact)
+        return "the memory ran out dealing the deck exactly: use --simulate, or --pairs for "
+               "p_first and p_two alone";
+    if (o.trials > 0)
+        return "the memory ran out: the simulation counts every length of the row apart; "
+               "give a shorter --length or fewer lengths";
+    return "the memory ran out: give a shorter --length";
 }
 
 // One line where a deal would not fit: the memory it needs, and what it may have.
@@ -145,6 +165,21 @@ struct Chart
     PlotFile file;
 };
 
+// An environment variable as it was, to be put back.
+struct Setting
+{
+    explicit Setting(const char *name)
+        : name(name)
+        , set(qEnvironmentVariableIsSet(name))
+        , value(qgetenv(name))
+    { }
+    void restore() const { set ? qputenv(name, value) : qunsetenv(name); }
+
+    const char *name;
+    bool set;
+    QByteArray value;
+};
+
 // Drawing text needs a GUI application, though never a window; what the platform says
 // about the desktop session is no concern of this tool. Qt takes the user's locale for
 // the C library too: the figures keep the C locale's decimal point, plot or no plot.
@@ -155,7 +190,20 @@ std::unique_ptr<QGuiApplication> startGui(char *argv0)
     static int guiArgc = 1;
     static char *guiArgv[] = {argv0, nullptr};
     const std::string locale = std::setlocale(LC_ALL, nullptr);
+    // Starting, Qt looks in the runtime folder for a sandbox's mark, and makes one in
+    // TMPDIR where XDG_RUNTIME_DIR names none. A chart needs no such folder: for that look
+    // only, no runtime folder and a TMPDIR in which no folder can be made.
+    const bool noRuntime = !QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR")).isDir();
+    const Setting runtime("XDG_RUNTIME_DIR"), temporary("TMPDIR");
+    if (noRuntime) {
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", "/dev/null");
+    }
     auto gui = std::make_unique<QGuiApplication>(guiArgc, guiArgv);
+    if (noRuntime) {
+        runtime.restore();
+        temporary.restore();
+    }
     std::setlocale(LC_ALL, locale.c_str());
     return gui;
 }
@@ -169,7 +217,7 @@ int openPlot(const OddsOptions &o, const RowRule &rule, Chart &chart, char *argv
     QString error;
     if (!chart.file.open(QString::fromStdString(o.plotFile), &error))
         return fail("cannot write " + o.plotFile + ": " + error.toStdString());
-    chart.plot.emplace(rule, o.firstLength, o.lastLength);
+    chart.plot.emplace(rule, o.firstLength, o.lastLength, int(o.deckValues.size()));
     chart.gui = startGui(argv0);
     return ToolExit::Success;
 }
@@ -199,7 +247,22 @@ std::optional<OddsSimulation> simulate(const OddsOptions &o, const RowRule &rule
     else if (o.decks > 0)
         simulation->dealFrom(o.decks);
     ProgressMeter meter(o.decks > 0 ? "shuffling" : "simulating");
-    simulation->run(o.trials, [&meter](double done) { meter.update(done); });
+    // A few trials first, on their own and doubling, until the meter shows: a run of long
+    // rows tells its time left within a second, not only after its first batch of
+    // trials. Each trial's numbers are its own, so the figures are those of one run.
+    constexpr std::int64_t MostAlone = 1024;
+    std::int64_t done = 0;
+    for (std::int64_t n = 1; n <= MostAlone && done < o.trials && !meter.shown(); n *= 2) {
+        const std::int64_t now = std::min(n, o.trials - done);
+        simulation->run(now, {});
+        done += now;
+        meter.update(double(done) / double(o.trials));
+    }
+    const double rest = double(o.trials - done);
+    if (rest > 0)
+        simulation->run(o.trials - done, [&](double fraction) {
+            meter.update((double(done) + fraction * rest) / double(o.trials));
+        });
     return simulation;
 }
 
@@ -249,7 +312,8 @@ int run(const OddsOptions &o, char *argv0)
     Chart chart;
     if (const int status = openPlot(o, rule, chart, argv0))
         return status;
-    const std::uint32_t seed = o.seed.value_or(DieRoller::clockSeed());
+    // Runs started in the same millisecond must not share a seed, as a clock's would.
+    const std::uint32_t seed = o.seed ? *o.seed : std::uint32_t(std::random_device()());
     const std::optional<OddsSimulation> simulation = simulate(o, rule, seed);
     printTable(o, rule, simulation, chart.plot);
     if (simulation && !o.csv)
@@ -263,18 +327,23 @@ int run(const OddsOptions &o, char *argv0)
 
 int main(int argc, char *argv[])
 {
+    ToolExit::openStandardStreams();
     std::ios::sync_with_stdio(false);
+    OddsOptions asked;
     try {
         const ParsedOptions parsed = parseOddsOptions({argv + 1, argv + argc});
         if (!parsed.error.empty())
             return fail(parsed.error + " (see --help)");
-        if (parsed.options.help)
+        asked = parsed.options;
+        if (asked.help)
             std::cout << oddsUsage();
-        else if (parsed.options.version)
+        else if (asked.version)
             std::cout << "tolvane-odds " TOLVANE_VERSION "\n";
         else
-            return run(parsed.options, argv[0]);
+            return run(asked, argv[0]);
         return finishOutput();
+    } catch (const std::bad_alloc &) {
+        return ToolExit::failMemory(outOfMemory(asked));
     } catch (const RowRule::Error &bad) {
         return fail(ruleError(bad) + " (see --help)");
     } catch (const std::invalid_argument &bad) {

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddsoptions.h"
 
+#include "deckreport.h"
+#include "odds/deckodds.h"
+#include "oddsreport.h"
 #include "rowvalues.h"
+#include "toolexit.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -23,18 +27,25 @@ struct BadOption : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+using ToolExit::echoed;
+
+std::string range(std::int64_t low, std::int64_t high)
+{
+    return std::to_string(low) + ".." + std::to_string(high);
+}
+
+// Read wide, so that a seed of -1 is told the range as a length of -1 is.
 template<class T>
 T number(const std::string &text, const std::string &option, T low, T high)
 {
-    T value{};
+    long long value = 0;
     const char *end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec == std::errc::invalid_argument || ptr != end)
-        throw BadOption(option + " wants a whole number, not '" + text + "'");
-    if (ec == std::errc::result_out_of_range || value < low || value > high)
-        throw BadOption(option + " must lie in " + std::to_string(low) + ".." + std::to_string(high)
-                        + ", not " + text);
-    return value;
+        throw BadOption(option + " wants a whole number, not '" + echoed(text) + "'");
+    if (ec == std::errc::result_out_of_range || value < (long long)low || value > (long long)high)
+        throw BadOption(option + " must lie in " + range(low, high) + ", not " + echoed(text));
+    return T(value);
 }
 
 bool endsWith(std::string text, const std::string &suffix)
@@ -51,8 +62,9 @@ std::string outOfRange(const std::string &item)
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     const double w = strtod_l(item.c_str(), nullptr, cLocale);
     if (std::abs(w) < 1)
-        return "--weights: " + item + " is too small to tell from 0: give 0 or a larger weight";
-    return "--weights: " + item + " is too large: give smaller weights in the same ratio";
+        return "--weights: " + echoed(item)
+            + " is too small to tell from 0: give 0 or a larger weight";
+    return "--weights: " + echoed(item) + " is too large: give smaller weights in the same ratio";
 }
 
 // The weights as numbers of 0 or more whose sum a double holds; how many and whether one is
@@ -73,9 +85,10 @@ std::vector<double> weightList(const std::string &text)
         if (outside && item[0] != '-')
             throw BadOption(outOfRange(item));
         if (!whole || (ec != std::errc() && !outside) || !std::isfinite(w))
-            throw BadOption("--weights wants numbers separated by commas, not '" + item + "'");
+            throw BadOption("--weights wants numbers separated by commas, not '" + echoed(item)
+                            + "'");
         if (outside || w < 0)
-            throw BadOption("--weights must be 0 or more, not " + item);
+            throw BadOption("--weights must be 0 or more, not " + echoed(item));
         weights.push_back(w);
         sum += w;
         if (comma == std::string::npos)
@@ -94,13 +107,13 @@ void readLength(const std::string &value, int most, OddsOptions &o)
     const auto dots = value.find("..");
     o.lengthStep = 1;
     if (dots == std::string::npos) {
-        o.firstLength = o.lastLength = number(value, "--length", 1, most);
+        o.firstLength = o.lastLength = number(value, "--length", OddsOptions::MinLength, most);
         return;
     }
-    o.firstLength = number(value.substr(0, dots), "--length", 1, most);
-    o.lastLength = number(value.substr(dots + 2), "--length", 1, most);
+    o.firstLength = number(value.substr(0, dots), "--length", OddsOptions::MinLength, most);
+    o.lastLength = number(value.substr(dots + 2), "--length", OddsOptions::MinLength, most);
     if (o.firstLength > o.lastLength)
-        throw BadOption("--length " + value + " runs backwards");
+        throw BadOption("--length " + echoed(value) + " runs backwards");
 }
 
 void readDeckCards(const std::string &value, OddsOptions &o)
@@ -110,12 +123,15 @@ void readDeckCards(const std::string &value, OddsOptions &o)
     } catch (const std::invalid_argument &bad) {
         throw BadOption(bad.what());
     }
-    const int most = RowRule::CardsPerDeck * OddsOptions::MaxDecks;
-    if (o.deckValues.size() < 2) // two starts at the least, each on a card of its own
-        throw BadOption("--deck-cards holds 1 card: a deck needs at least 2");
-    if (int(o.deckValues.size()) > most)
-        throw BadOption("--deck-cards holds at most " + std::to_string(most) + " cards, not "
-                        + std::to_string(o.deckValues.size()));
+    const std::size_t held = o.deckValues.size();
+    // Two starts at the least, each on a card of its own.
+    if (int(held) < OddsOptions::MinDeckCards)
+        throw BadOption("--deck-cards holds " + std::to_string(held)
+                        + (held == 1 ? " card" : " cards") + ": a deck needs at least "
+                        + std::to_string(OddsOptions::MinDeckCards));
+    if (int(held) > OddsOptions::MaxDeckCards)
+        throw BadOption("--deck-cards holds at most " + std::to_string(OddsOptions::MaxDeckCards)
+                        + " cards, not " + std::to_string(held));
 }
 
 enum class Group { Rows, Figures, Simulation, Chain, Program };
@@ -125,48 +141,67 @@ struct OptionSpec
 {
     const char *names;     // "h,help": one letter for a short name
     const char *valueName; // nullptr: a switch
-    const char *help;      // lines as --help shows them
+    std::string help;      // lines as --help shows them, its ranges from the checks' constants
     Group group;
     void (*check)(const std::string &value,
                   OddsOptions &o); // nullptr: another way to write the one above, in --help only
 };
 
+std::string text(std::int64_t n)
+{
+    return std::to_string(n);
+}
+
+using O = OddsOptions;
+
 // In --help's order; values are read in this order too, so a check may use the ones above it.
 const OptionSpec Options[] = {
-    {"sides", "K", "faces of a die, 2..12 (default 6)", Group::Rows,
+    {"sides", "K",
+     "faces of a die, " + range(RowRule::MinSides, RowRule::MaxSides) + " (default "
+         + text(O::DefaultSides) + ")",
+     Group::Rows,
      [](const std::string &v, OddsOptions &o) {
          o.sides = number(v, "--sides", RowRule::MinSides, RowRule::MaxSides);
      }},
-    {"cards", nullptr, "cards: 10 secret numbers, 13 ranks each 1/13", Group::Rows,
-     [](const std::string &, OddsOptions &o) { o.row = OddsOptions::Row::Cards; }},
+    {"cards", nullptr,
+     "cards: " + text(RowRule::SecretNumbers) + " secret numbers, " + text(RowRule::Ranks)
+         + " ranks each 1/" + text(RowRule::Ranks),
+     Group::Rows, [](const std::string &, OddsOptions &o) { o.row = OddsOptions::Row::Cards; }},
     {"court", "V",
-     "what J, Q and K count, 1..10 (default 5): with --cards,\n"
-     "--deck, --deck-cards and a --chain of cards",
+     "what J, Q and K count, " + range(O::MinCourt, RowRule::CardValues) + " (default "
+         + text(O::DefaultCourt)
+         + "): with --cards,\n"
+           "--deck, --deck-cards and a --chain of cards",
      Group::Rows,
      [](const std::string &v, OddsOptions &o) {
-         o.court = number(v, "--court", 1, RowRule::CardValues);
+         o.court = number(v, "--court", O::MinCourt, RowRule::CardValues);
      }},
     {"weights", "W1,W2,...",
-     "values 1..M (M up to 16) with these relative weights,\nnumbers of 0 or more, at least one "
-     "above 0",
+     "values 1..M (M up to " + text(RowRule::MaxValue)
+         + ") with these relative weights,\nnumbers of 0 or more, at least one above 0",
      Group::Rows,
      [](const std::string &v, OddsOptions &o) {
          o.row = OddsOptions::Row::Weights;
          o.weights = weightList(v);
      }},
     {"starts", "S",
-     "how many walks start, 2..16: with --weights the starts\n"
-     "1..S (default M), with --deck-cards the secret numbers\n"
-     "(default 10, at most the cards); with --chain too",
+     "how many walks start, " + range(O::MinStarts, RowRule::MaxStarts)
+         + ": with --weights the starts\n"
+           "1..S (default M), with --deck-cards the secret numbers\n"
+           "(default "
+         + text(RowRule::SecretNumbers) + ", at most the cards); with --chain too",
      Group::Rows,
      [](const std::string &v, OddsOptions &o) {
-         o.starts = number(v, "--starts", 2, RowRule::MaxStarts);
+         o.starts = number(v, "--starts", O::MinStarts, RowRule::MaxStarts);
      }},
     {"length", "N",
-     "one length (1..10000000): dice for a chain, cards or\n"
-     "positions for a row. A dealt deck's row is no longer\n"
-     "than the deck: at most 52 D with --deck D, and the cards\n"
-     "listed with --deck-cards; by default the whole deck",
+     "one length (" + range(O::MinLength, O::MaxLength)
+         + "): dice for a chain, cards or\n"
+           "positions for a row. A dealt deck's row is no longer\n"
+           "than the deck: at most "
+         + text(RowRule::CardsPerDeck)
+         + " D with --deck D, and the cards\n"
+           "listed with --deck-cards; by default the whole deck",
      Group::Rows,
      [](const std::string &v, OddsOptions &o) { readLength(v, OddsOptions::MaxLength, o); }},
     {"length", "A..B", "every length from A to B", Group::Rows, nullptr},
@@ -186,32 +221,41 @@ const OptionSpec Options[] = {
      [](const std::string &v, OddsOptions &o) {
          o.plotFile = v;
          if (!endsWith(v, ".png") && !endsWith(v, ".svg"))
-             throw BadOption("--plot writes a .png or an .svg file, not '" + v + "'");
+             throw BadOption("--plot writes a .png or an .svg file, not '" + echoed(v) + "'");
      }},
     {"simulate", "T",
      "also draw T random rows and print each estimate with its\n95 % interval beside the exact "
      "value",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
-         o.trials = number<std::int64_t>(v, "--simulate", 1, OddsOptions::MaxTrials);
+         o.trials = number<std::int64_t>(v, "--simulate", O::MinTrials, O::MaxTrials);
      }},
     {"deck", "D",
-     "deal the cards from D shuffled decks (1..8), without\n"
-     "replacement: a row of 52 D cards, or --length N up to\n"
-     "that. Each figure is estimated from shuffles (--simulate\n"
-     "T, default 200000), beside the exact value for cards\n"
-     "drawn with replacement; --exact gives the figures of one\n"
-     "deck exactly. With --cards.",
+     "deal the cards from D shuffled decks (" + range(O::MinDecks, O::MaxDecks)
+         + "), without\n"
+           "replacement: a row of "
+         + text(RowRule::CardsPerDeck)
+         + " D cards, or --length N up to\n"
+           "that. Each figure is estimated from shuffles (--simulate\n"
+           "T, default "
+         + text(O::DeckTrials)
+         + "), beside the exact value for cards\n"
+           "drawn with replacement; --exact gives the figures of one\n"
+           "deck exactly. With --cards.",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
-         o.decks = number(v, "--deck", 1, OddsOptions::MaxDecks);
+         o.decks = number(v, "--deck", O::MinDecks, O::MaxDecks);
      }},
     {"deck-cards", "LIST",
-     "deal a deck holding exactly these cards, 2 to 416: A,\n"
-     "2..10, J, Q, K separated by commas or spaces, with\n"
-     "repeats; --starts S sets the secret numbers (default 10,\n"
-     "at most the cards). Shuffled as --deck is, or --exact.\n"
-     "Takes no --sides or --weights.",
+     "deal a deck holding exactly these cards, " + text(O::MinDeckCards) + " to "
+         + text(O::MaxDeckCards)
+         + ": A,\n"
+           "2..10, J, Q, K separated by commas or spaces, with\n"
+           "repeats; --starts S sets the secret numbers (default "
+         + text(RowRule::SecretNumbers)
+         + ",\n"
+           "at most the cards). Shuffled as --deck is, or --exact.\n"
+           "Takes no --sides or --weights.",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          if (o.row == OddsOptions::Row::Dice) // with --weights the row stays weighted
@@ -223,16 +267,19 @@ const OptionSpec Options[] = {
      "exactly, no simulation: p_first, p_two, p_all, ends and\n"
      "with --spread (for one length) the spread. It needs memory\n"
      "by the number of ways to have dealt part of the deck,\n"
-     "about 17 GB and minutes for one deck, and exits with 2\n"
-     "where that is more than the memory available now",
+     "about 17 GB and minutes for one deck, and exits with "
+         + text(ToolExit::BadInput)
+         + "\n"
+           "where that is more than the memory available now",
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.exact = true; }},
     {"pairs", nullptr,
      "with --exact: p_first and p_two alone, which take under a\n"
-     "minute and 3 GB for one deck (at most 8 GB)",
+     "minute and 3 GB for one deck (at most "
+         + text(std::int64_t(DeckOdds::MemoryLimitBytes / 1e9)) + " GB)",
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.pairsOnly = true; }},
     {"seed", "S",
      "seed of the random rows and shuffles of --simulate,\n"
-     "--deck and --deck-cards (default: from the clock); --exact\n"
+     "--deck and --deck-cards (default: at random); --exact\n"
      "shuffles nothing and takes none",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
@@ -355,9 +402,8 @@ void deckHoldsTheStarts(const OddsOptions &o)
 void settleRuns(const Given &g, const std::string &length, OddsOptions &o)
 {
     if (o.row == OddsOptions::Row::Cards && !given(g, "length")) {
-        // Half a deck to two decks, by half decks.
-        o.firstLength = o.lengthStep = RowRule::CardsPerDeck / 2;
-        o.lastLength = 2 * RowRule::CardsPerDeck;
+        o.firstLength = o.lengthStep = OddsOptions::DefaultCardsStep;
+        o.lastLength = OddsOptions::DefaultLastCards;
     }
     if (!o.deckValues.empty())
         o.decks = 1;
@@ -397,12 +443,12 @@ std::string unknownOption(const QString &name, const std::vector<std::string> &a
         if (argument == "--")
             break;
         if (argument == longName || argument.rfind(longName + "=", 0) == 0)
-            return "unknown option '" + longName + "'";
+            return "unknown option '" + echoed(longName) + "'";
         if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-'
             && argument.find(name.toStdString(), 1) != std::string::npos)
-            return "unknown option '" + argument.substr(0, argument.find('=')) + "'";
+            return "unknown option '" + echoed(argument.substr(0, argument.find('='))) + "'";
     }
-    return "unknown option '" + name.toStdString() + "'";
+    return "unknown option '" + echoed(name.toStdString()) + "'";
 }
 
 // Each option at most once: a second value would silently replace the first.
@@ -439,8 +485,8 @@ Given readCommandLine(QCommandLineParser &parser, const std::vector<std::string>
         throw BadOption(parserError(parser.errorText()));
     }
     if (!parser.positionalArguments().isEmpty())
-        throw BadOption("unexpected argument '" + parser.positionalArguments().first().toStdString()
-                        + "'");
+        throw BadOption("unexpected argument '"
+                        + echoed(parser.positionalArguments().first().toStdString()) + "'");
     givenOnce(parser);
     Given g;
     for (const OptionSpec &declared : Options) {
@@ -521,36 +567,75 @@ lands on, for as long as it stays within the chain. For each L:
   ends     the expected number of different end dice
   p_first  the chance that face 1 and a face drawn at random end together
 Exact figures are held to their ranges: chances in 0..1, ends at least 1.
-
-With cards, a spectator thinks of a secret number 1..10, counts that far
-into a shuffled deck, then on by the value of each card reached: A counts 1,
-2..10 their value, J, Q and K the court value. The magician counts from the
-first card: p_first is the chance that the two end on the same card.
-With no options, prints a table for L = 10, 20, ..., 60 and K = 6; with
---cards, for rows of 26, 52, 78 and 104 cards.
 )";
 
-const char *const UsageColumns = R"(
-CSV columns, with --csv:
-  length,p_all,p_two,ends,p_first, then spread_1..spread_S with --spread
-With --simulate, --deck or --deck-cards, each figure F gains its estimate
-and 95 % interval, F_sim,F_low,F_high: those of p_all, p_two and ends
-after ends, those of p_first and of each spread_j right after it. Where a
-deck is dealt, F is the exact value for cards drawn with replacement and
-F_sim the dealt deck's:
-  length,p_all,p_two,ends,p_all_sim,p_all_low,p_all_high,...
-With --exact, the dealt deck exactly, then the same cards drawn:
-  length,p_first,p_two,p_first_drawn,p_two_drawn
-then, unless --pairs, p_all,ends,p_all_drawn,ends_drawn, and with
---spread the dealt deck's spread_1..spread_S
-)";
+// The cards' secret numbers and the tables given without options, from their constants.
+std::string usageDefaults()
+{
+    using O = OddsOptions;
+    std::string cards;
+    for (int n = O::DefaultCardsStep; n <= O::DefaultLastCards; n += O::DefaultCardsStep)
+        cards += text(n)
+            + (n + O::DefaultCardsStep == O::DefaultLastCards ? " and "
+                   : n < O::DefaultLastCards                  ? ", "
+                                                              : "");
+    return "\nWith cards, a spectator thinks of a secret number " + range(1, RowRule::SecretNumbers)
+        + ", counts that far\n"
+          "into a shuffled deck, then on by the value of each card reached: A counts 1,\n"
+          "2..10 their value, J, Q and K the court value. The magician counts from the\n"
+          "first card: p_first is the chance that the two end on the same card.\n"
+          "With no options, prints a table for L = "
+        + text(O::DefaultFirstLength) + ", " + text(O::DefaultFirstLength + O::DefaultLengthStep)
+        + ", ..., " + text(O::DefaultLastLength) + " and K = " + text(O::DefaultSides)
+        + "; with\n--cards, for rows of " + cards + " cards.\n";
+}
 
-const char *const UsageExit = R"(
-Each option is given at most once: a repeated one is refused.
+// "length,p_all,..." from the reports' own column lists, `shown` of them and "..." past.
+std::string csvLine(const std::vector<std::string> &columns, std::size_t shown)
+{
+    std::string line = "length";
+    for (std::size_t i = 0; i < std::min(shown, columns.size()); ++i)
+        line += "," + columns[i];
+    return line + (shown < columns.size() ? ",..." : "");
+}
 
-Exit status: 0 on success, 1 when the output cannot be written (a full
-disk, say), 2 on a bad command line or an unwritable plot file.
-)";
+std::string usageColumns()
+{
+    const std::vector<std::string> table = OddsReport::csvColumns(false, 0);
+    const std::vector<std::string> estimated = OddsReport::csvColumns(true, 0);
+    DeckReport::Columns pairs;
+    pairs.ends = false;
+    const std::vector<std::string> dealt = DeckReport::csvColumns(pairs);
+    DeckReport::Columns all;
+    std::vector<std::string> ends = DeckReport::csvColumns(all);
+    ends.erase(ends.begin(), ends.begin() + std::ptrdiff_t(dealt.size()));
+    std::string endsLine = ends.front();
+    for (std::size_t i = 1; i < ends.size(); ++i)
+        endsLine += "," + ends[i];
+    return "\nCSV columns, with --csv:\n  " + csvLine(table, table.size())
+        + ", then spread_1..spread_S with --spread\n"
+          "With --simulate, --deck or --deck-cards, each figure F gains its estimate\n"
+          "and 95 % interval, F_sim,F_low,F_high: those of p_all, p_two and ends\n"
+          "after ends, those of p_first and of each spread_j right after it. Where a\n"
+          "deck is dealt, F is the exact value for cards drawn with replacement and\n"
+          "F_sim the dealt deck's:\n  "
+        + csvLine(estimated, 6) + "\n"
+        + "With --exact, the dealt deck exactly, then the same cards drawn:\n  "
+        + csvLine(dealt, dealt.size()) + "\nthen, unless --pairs, " + endsLine
+        + ", and with\n--spread the dealt deck's spread_1..spread_S\n";
+}
+
+std::string usageExit()
+{
+    using namespace ToolExit;
+    return "\nEach option is given at most once: a repeated one is refused.\n\n"
+           "Exit status: "
+        + text(Success) + " on success, " + text(OutputFailed)
+        + " when the output cannot be written (a full\n"
+          "disk, say), "
+        + text(BadInput) + " on a bad command line or an unwritable plot file,\n"
+        + text(OutOfMemory) + " when the memory runs out.\n";
+}
 
 const char *groupTitle(Group group)
 {
@@ -584,8 +669,8 @@ std::string usageLines(const OptionSpec &declared)
     std::string text = flag.size() + 1 < HelpColumn
         ? flag + std::string(HelpColumn - flag.size(), ' ')
         : flag + "\n" + std::string(HelpColumn, ' ');
-    for (const char *c = declared.help; *c; ++c)
-        text += *c == '\n' ? "\n" + std::string(HelpColumn, ' ') : std::string(1, *c);
+    for (const char c : declared.help)
+        text += c == '\n' ? "\n" + std::string(HelpColumn, ' ') : std::string(1, c);
     return text + "\n";
 }
 
@@ -593,13 +678,13 @@ std::string usageLines(const OptionSpec &declared)
 
 std::string oddsUsage()
 {
-    std::string usage = UsageIntro;
+    std::string usage = UsageIntro + usageDefaults();
     for (std::size_t i = 0; i < std::size(Options); ++i) {
         if (i == 0 || Options[i].group != Options[i - 1].group)
             usage += std::string("\n") + groupTitle(Options[i].group);
         usage += usageLines(Options[i]);
     }
-    return usage + UsageColumns + UsageExit;
+    return usage + usageColumns() + usageExit();
 }
 
 std::string ruleError(const RowRule::Error &error)
@@ -607,10 +692,11 @@ std::string ruleError(const RowRule::Error &error)
     const std::string value = std::to_string(error.value());
     switch (error.problem()) {
     case RowRule::Error::Problem::Sides:
-        return "--sides must lie in " + std::to_string(RowRule::MinSides) + ".."
-            + std::to_string(RowRule::MaxSides) + ", not " + value;
+        return "--sides must lie in " + range(RowRule::MinSides, RowRule::MaxSides) + ", not "
+            + value;
     case RowRule::Error::Problem::Court:
-        return "--court must lie in 1.." + std::to_string(RowRule::CardValues) + ", not " + value;
+        return "--court must lie in " + range(OddsOptions::MinCourt, RowRule::CardValues) + ", not "
+            + value;
     case RowRule::Error::Problem::WeightCount:
         return "--weights takes at most " + std::to_string(RowRule::MaxValue) + " weights, not "
             + value;
@@ -619,7 +705,8 @@ std::string ruleError(const RowRule::Error &error)
     case RowRule::Error::Problem::NoWeight:
         return "--weights needs at least one weight above 0";
     case RowRule::Error::Problem::Starts:
-        return "--starts must lie in 2.." + std::to_string(RowRule::MaxStarts) + ", not " + value;
+        return "--starts must lie in " + range(OddsOptions::MinStarts, RowRule::MaxStarts)
+            + ", not " + value;
     }
     return error.what();
 }

@@ -13,22 +13,36 @@
 // as the user counts them: dice for a chain, positions for cards and weights.
 struct OddsOptions
 {
+    // The bounds the checks enforce and --help states, and the defaults both give.
+    static constexpr int MinLength = 1;
     static constexpr int MaxLength = 10'000'000;
+    static constexpr std::int64_t MinTrials = 1;
     static constexpr std::int64_t MaxTrials = 1'000'000'000;
+    static constexpr int MinDecks = 1;
     static constexpr int MaxDecks = 8;
+    static constexpr int MinDeckCards = 2;
+    static constexpr int MaxDeckCards = RowRule::CardsPerDeck * MaxDecks;
     static constexpr std::int64_t DeckTrials = 200'000;
+    static constexpr int MinStarts = 2;
+    static constexpr int MinCourt = 1;
+    static constexpr int DefaultSides = 6;
+    static constexpr int DefaultCourt = 5;
+    static constexpr int DefaultFirstLength = 10, DefaultLastLength = 60, DefaultLengthStep = 10;
+    // With --cards: half a deck to two decks, by half decks.
+    static constexpr int DefaultCardsStep = RowRule::CardsPerDeck / 2;
+    static constexpr int DefaultLastCards = 2 * RowRule::CardsPerDeck;
 
     enum class Row { Dice, Cards, Weights };
 
     Row row = Row::Dice;
-    int sides = 6;
-    int court = 5;
+    int sides = DefaultSides;
+    int court = DefaultCourt;
     std::vector<double> weights;
     int starts = 0; // with weights or --deck-cards: 0 means the default
 
-    int firstLength = 10;
-    int lastLength = 60;
-    int lengthStep = 10;
+    int firstLength = DefaultFirstLength;
+    int lastLength = DefaultLastLength;
+    int lengthStep = DefaultLengthStep;
     bool csv = false;
     bool spread = false;
     int decks = 0;               // 0: values drawn independently

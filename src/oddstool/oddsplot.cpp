@@ -38,8 +38,9 @@ double tickStep(double span, int ticks)
 
 } // namespace
 
-OddsPlot::OddsPlot(const RowRule &rule, int firstLength, int lastLength)
+OddsPlot::OddsPlot(const RowRule &rule, int firstLength, int lastLength, int deckCards)
     : m_rule(rule)
+    , m_deckCards(deckCards)
     , m_firstLength(firstLength)
     , m_lastLength(lastLength)
     , m_stride(std::max(1, (lastLength - firstLength + 1) / MaxPoints))
@@ -124,10 +125,22 @@ void OddsPlot::draw(QPainter &painter, const QSize &size) const
 }
 
 // A long list of weights makes a long title: smaller type, and past that the middle left out.
+// The curves of a deck of one's own are the exact odds of its cards drawn with
+// replacement, as the table's exact values are: the title says which deck, and so.
+QString OddsPlot::title() const
+{
+    if (m_deckCards > 0)
+        return QStringLiteral("Kruskal count with the %1 cards given, %2 secret numbers: exact "
+                              "odds for cards drawn from them with replacement")
+            .arg(m_deckCards)
+            .arg(m_rule.starts());
+    return QStringLiteral("Kruskal count with %1: exact odds that the walks meet")
+        .arg(QString::fromStdString(m_rule.describe()));
+}
+
 void OddsPlot::drawTitle(QPainter &painter, const QSize &size) const
 {
-    const QString title = QStringLiteral("Kruskal count with %1: exact odds that the walks meet")
-                              .arg(QString::fromStdString(m_rule.describe()));
+    const QString title = this->title();
     const double width = size.width() - 2 * EdgeGap;
     QFont font = painter.font();
     int pixels = TitlePixels;

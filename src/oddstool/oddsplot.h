@@ -21,13 +21,16 @@ class OddsPlot
 public:
     static constexpr int MaxPoints = 2000;
 
-    OddsPlot(const RowRule &rule, int firstLength, int lastLength);
+    // `deckCards`: how many cards a deck of the user's own holds, 0 for none.
+    OddsPlot(const RowRule &rule, int firstLength, int lastLength, int deckCards = 0);
 
     // Keeps every length for short ranges, an even spread of them for long ones.
     void add(const Odds &odds);
     QImage image() const;
     QByteArray png() const;
     QByteArray svg() const;
+    // What the curves are of, above them.
+    QString title() const;
 
 private:
     // Where a length and a chance lie on the chart.
@@ -49,6 +52,7 @@ private:
     void drawLegend(QPainter &painter, const Axes &axes) const;
 
     RowRule m_rule;
+    int m_deckCards;
     int m_firstLength;
     int m_lastLength;
     int m_stride;

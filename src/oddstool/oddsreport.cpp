@@ -40,6 +40,7 @@ std::string spreadName(int ends, bool csv)
 struct Figure
 {
     std::string name;
+    std::string csvName;
     double exact;
     const Estimate *estimate;
     bool isShare;
@@ -48,18 +49,80 @@ struct Figure
 std::vector<Figure> figures(const Odds &exact, const SimulatedOdds *simulated, int spreadStarts)
 {
     std::vector<Figure> list = {
-        {"p_all", exact.pAll, simulated ? &simulated->pAll : nullptr, true},
-        {"p_two", exact.pTwo, simulated ? &simulated->pTwo : nullptr, true},
-        {"ends", exact.ends, simulated ? &simulated->ends : nullptr, false},
-        {"p_first", exact.pFirst, simulated ? &simulated->pFirst : nullptr, true},
+        {"p_all", "p_all", exact.pAll, simulated ? &simulated->pAll : nullptr, true},
+        {"p_two", "p_two", exact.pTwo, simulated ? &simulated->pTwo : nullptr, true},
+        {"ends", "ends", exact.ends, simulated ? &simulated->ends : nullptr, false},
+        {"p_first", "p_first", exact.pFirst, simulated ? &simulated->pFirst : nullptr, true},
     };
     for (int j = 1; j <= spreadStarts; ++j) {
         const auto i = std::size_t(j - 1);
-        list.push_back({spreadName(j, false), i < exact.spread.size() ? exact.spread[i] : 0.0,
+        list.push_back({spreadName(j, false), spreadName(j, true),
+                        i < exact.spread.size() ? exact.spread[i] : 0.0,
                         simulated && i < simulated->spread.size() ? &simulated->spread[i] : nullptr,
                         true});
     }
     return list;
+}
+
+// One CSV column: a figure's exact value, its estimate, or a bound of the estimate's interval.
+enum class Part { Exact, Estimate, Low, High };
+
+struct CsvColumn
+{
+    std::size_t figure;
+    Part part;
+};
+
+// The CSV's order, the one place it is kept: p_all, p_two and ends, then their estimates;
+// p_first and each spread_j with its estimate right after it.
+std::vector<CsvColumn> csvOrder(std::size_t figureCount, bool simulated)
+{
+    constexpr std::size_t Leading = 3;
+    std::vector<CsvColumn> order;
+    const auto estimates = [&](std::size_t figure) {
+        if (simulated)
+            for (const Part part : {Part::Estimate, Part::Low, Part::High})
+                order.push_back({figure, part});
+    };
+    for (std::size_t i = 0; i < Leading; ++i)
+        order.push_back({i, Part::Exact});
+    for (std::size_t i = 0; i < Leading; ++i)
+        estimates(i);
+    for (std::size_t i = Leading; i < figureCount; ++i) {
+        order.push_back({i, Part::Exact});
+        estimates(i);
+    }
+    return order;
+}
+
+std::string csvName(const Figure &figure, Part part)
+{
+    switch (part) {
+    case Part::Exact:
+        break;
+    case Part::Estimate:
+        return figure.csvName + "_sim";
+    case Part::Low:
+        return figure.csvName + "_low";
+    case Part::High:
+        return figure.csvName + "_high";
+    }
+    return figure.csvName;
+}
+
+double csvValue(const Figure &figure, Part part)
+{
+    switch (part) {
+    case Part::Exact:
+        break;
+    case Part::Estimate:
+        return figure.estimate->value;
+    case Part::Low:
+        return figure.estimate->low;
+    case Part::High:
+        return figure.estimate->high;
+    }
+    return figure.exact;
 }
 
 constexpr std::size_t ShareEstimateWidth = 24; // " 12.34% [ 12.00,  12.68]" with its value
@@ -80,19 +143,9 @@ void OddsReport::header()
     const std::vector<Figure> columns
         = figures(none, m_layout.simulated ? &noEstimate : nullptr, m_layout.spreadStarts);
     if (m_layout.csv) {
-        m_out << "length,p_all,p_two,ends";
-        const auto estimates = [&](const std::string &name) {
-            if (m_layout.simulated)
-                m_out << ',' << name << "_sim," << name << "_low," << name << "_high";
-        };
-        for (const char *name : {"p_all", "p_two", "ends"})
-            estimates(name);
-        m_out << ",p_first";
-        estimates("p_first");
-        for (int j = 1; j <= m_layout.spreadStarts; ++j) {
-            m_out << ',' << spreadName(j, true);
-            estimates(spreadName(j, true));
-        }
+        m_out << "length";
+        for (const std::string &name : csvColumns(m_layout.simulated, m_layout.spreadStarts))
+            m_out << ',' << name;
         m_out << '\n';
         return;
     }
@@ -121,21 +174,11 @@ void OddsReport::row(const Odds &computed, const SimulatedOdds *simulated)
         = figures(exact, estimated ? simulated : nullptr, m_layout.spreadStarts);
     if (m_layout.csv) {
         m_out << length;
-        const auto put = [&](const Figure &f) {
-            m_out << ',' << full(f.exact);
-            if (f.estimate)
-                m_out << ',' << full(f.estimate->value) << ',' << full(f.estimate->low) << ','
-                      << full(f.estimate->high);
-        };
-        // The first three exact figures, then their estimates; p_first and the spread after.
-        for (std::size_t i = 0; i < 3; ++i)
-            m_out << ',' << full(columns[i].exact);
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (const Estimate *e = columns[i].estimate)
-                m_out << ',' << full(e->value) << ',' << full(e->low) << ',' << full(e->high);
+        // A figure without an estimate leaves its estimate's columns out.
+        for (const CsvColumn &c : csvOrder(columns.size(), estimated)) {
+            if (c.part == Part::Exact || columns[c.figure].estimate)
+                m_out << ',' << full(csvValue(columns[c.figure], c.part));
         }
-        for (std::size_t i = 3; i < columns.size(); ++i)
-            put(columns[i]);
         m_out << '\n';
         return;
     }
@@ -152,4 +195,16 @@ void OddsReport::row(const Odds &computed, const SimulatedOdds *simulated)
             m_out << "  " << format("%7.4f", e.value) << format(" [%7.4f, %7.4f]", e.low, e.high);
     }
     m_out << '\n';
+}
+
+std::vector<std::string> OddsReport::csvColumns(bool simulated, int spreadStarts)
+{
+    const Odds none;
+    const SimulatedOdds noEstimate;
+    const std::vector<Figure> columns
+        = figures(none, simulated ? &noEstimate : nullptr, spreadStarts);
+    std::vector<std::string> names;
+    for (const CsvColumn &c : csvOrder(columns.size(), simulated))
+        names.push_back(csvName(columns[c.figure], c.part));
+    return names;
 }

@@ -7,6 +7,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 // Writes the odds as an aligned table (percentages, two decimals) or as CSV at full
 // precision, with the simulated estimates beside the exact values when there are any.
@@ -24,6 +25,9 @@ public:
     };
 
     OddsReport(std::ostream &out, const Layout &layout);
+
+    // The CSV's columns after length, as header() names them and row() fills them.
+    static std::vector<std::string> csvColumns(bool simulated, int spreadStarts);
 
     void header();
     // The exact figures are printed within their ranges (OddsRanges).

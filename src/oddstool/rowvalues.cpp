@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rowvalues.h"
 
+#include "toolexit.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -46,7 +48,8 @@ int cardValue(std::string name, int court, const std::string &option)
         if (value >= 2 && value <= 10)
             return value;
     }
-    throw std::invalid_argument(option + ": '" + name + "' is not a card: use A, 2..10, J, Q or K");
+    throw std::invalid_argument(option + ": '" + ToolExit::echoed(name)
+                                + "' is not a card: use A, 2..10, J, Q or K");
 }
 
 } // namespace
@@ -71,7 +74,8 @@ std::vector<int> RowValues::parse(const std::string &text, const RowRule &rule,
             = !item.empty() && item.size() <= 3 && std::all_of(item.begin(), item.end(), ::isdigit);
         const int value = number ? std::stoi(item) : 0;
         if (!number || value < 1 || value > rule.values())
-            throw std::invalid_argument(option + ": '" + item + "' is not a value in 1.."
+            throw std::invalid_argument(option + ": '" + ToolExit::echoed(item)
+                                        + "' is not a value in 1.."
                                         + std::to_string(rule.values()));
         values.push_back(value);
     }

@@ -13,8 +13,8 @@ for section in NAME SYNOPSIS DESCRIPTION '"EXIT STATUS"' EXAMPLES '"SEE ALSO"'; 
     check "section $section" grep -qxF ".SH $section" "$work/page"
 done
 section() { sed -n "/^\\.SH $1\$/,/^\\.SH /p" "$work/page"; }
-check "exit status 0, 1 and 2 each explained" \
-    test "$(section '"EXIT STATUS"' | grep -A1 -x '\.TP' | grep -c '^\.B [012]$')" -eq 3
+check "exit status 0, 1, 2 and 3 each explained" \
+    test "$(section '"EXIT STATUS"' | grep -A1 -x '\.TP' | grep -c '^\.B [0123]$')" -eq 4
 check "see also tolvane(1)" grep -qx '\.BR tolvane (1)' <(section '"SEE ALSO"')
 check "the options from --help" grep -q 'deck\\-cards' <(section DESCRIPTION)
 # As lintian reads it: every line fits the width of a terminal.

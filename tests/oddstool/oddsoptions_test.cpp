@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,37 @@ std::string toolError(const ParsedOptions &p)
         return ruleError(e);
     }
     return {};
+}
+
+// What --help says of one option: its lines, from its name to the next option's.
+std::string helpOf(const std::string &option)
+{
+    const std::string usage = oddsUsage();
+    const std::size_t from = usage.find("\n  " + option + " ");
+    EXPECT_NE(from, std::string::npos) << option;
+    const std::size_t to = usage.find("\n  -", from + 1);
+    return usage.substr(from, to - from);
+}
+
+// The first number --help gives for an option after `before`: "2..12" read after ", ".
+long long helpNumber(const std::string &option, const std::string &pattern)
+{
+    std::smatch m;
+    const std::string help = helpOf(option);
+    if (!std::regex_search(help, m, std::regex(pattern))) {
+        ADD_FAILURE() << option << ": no " << pattern << " in" << help;
+        return 0;
+    }
+    return std::stoll(m[1].str());
+}
+
+// n cards, or n weights, to fill a list to a bound.
+std::string repeated(const std::string &item, long long n, const std::string &between)
+{
+    std::string list = item;
+    for (long long i = 1; i < n; ++i)
+        list += between + item;
+    return list;
 }
 
 } // namespace
@@ -185,6 +219,13 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
          "--deck-cards has 3 cards, fewer than its 4 starts: give --starts"},
         {{"--deck-cards", "A 2 3 4", "--starts", "3", "--length", "5"},
          "--length must lie in 1..4, not 5"},
+        {{"--simulate", "5", "--seed", "-1"}, "--seed must lie in 0..4294967295, not -1"},
+        {{"--length", "5\n6"}, "--length wants a whole number, not '5\\n6'"},
+        {{"--weights", "1,\t2"}, "--weights wants numbers separated by commas, not '\\t2'"},
+        {{"--length", std::string(5000, '9')},
+         "--length must lie in 1..10000000, not " + std::string(40, '9') + "..."},
+        {{"--deck-cards", "A 2 " + std::string(5000, 'Z')},
+         "--deck-cards: '" + std::string(40, 'Z') + "...' is not a card: use A, 2..10, J, Q or K"},
     };
     for (const Case &c : cases) {
         const std::string error = toolError(parseOddsOptions(c.args));
@@ -270,4 +311,99 @@ TEST(OddsOptions, AcceptsTheMixesThatGoTogether)
     const ParsedOptions own = parseOddsOptions({"--deck-cards", "A A K", "--starts", "2"});
     ASSERT_EQ(own.error, "");
     EXPECT_TRUE(own.options.rule().isCards());
+}
+
+// Each range --help states is the one the checks enforce: both bounds taken, one past
+// either refused. A range typed into the help apart from the checks' constants fails here.
+TEST(OddsOptions, HelpStatesTheRangesTheChecksEnforce)
+{
+    struct Ranged
+    {
+        std::string option;
+        std::string low;  // the pattern of the low bound in the help; empty: none stated
+        std::string high; // the pattern of the high bound
+        std::function<Args(long long)> args;
+    };
+    const auto plain = [](const std::string &option, Args with = {}) {
+        return [option, with](long long n) {
+            Args args = with;
+            args.insert(args.end(), {option, std::to_string(n)});
+            return args;
+        };
+    };
+    const Ranged ranged[] = {
+        {"--sides", "([0-9]+)\\.\\.", "\\.\\.([0-9]+)", plain("--sides")},
+        {"--court", "([0-9]+)\\.\\.", "\\.\\.([0-9]+)", plain("--court", {"--cards"})},
+        {"--starts", "([0-9]+)\\.\\.", "\\.\\.([0-9]+)", plain("--starts", {"--weights", "1,1"})},
+        {"--length", "\\(([0-9]+)\\.\\.", "\\.\\.([0-9]+)\\)", plain("--length")},
+        {"--deck", "\\(([0-9]+)\\.\\.", "\\.\\.([0-9]+)\\)", plain("--deck", {"--cards"})},
+        {"--weights", "", "M up to ([0-9]+)",
+         [](long long n) { return Args{"--weights", repeated("1", n, ",")}; }},
+        {"--deck-cards", "([0-9]+) to [0-9]+", "[0-9]+ to ([0-9]+)",
+         [](long long n) { return Args{"--deck-cards", repeated("A", n, " "), "--starts", "2"}; }},
+    };
+    for (const Ranged &r : ranged) {
+        std::vector<long long> bounds{helpNumber(r.option, r.high)};
+        if (!r.low.empty())
+            bounds.push_back(helpNumber(r.option, r.low));
+        for (std::size_t i = 0; i < bounds.size(); ++i) {
+            const long long past = bounds[i] + (i == 0 ? 1 : -1);
+            EXPECT_EQ(toolError(parseOddsOptions(r.args(bounds[i]))), "")
+                << r.option << " " << bounds[i];
+            EXPECT_NE(toolError(parseOddsOptions(r.args(past))), "") << r.option << " " << past;
+        }
+    }
+}
+
+// Each default --help states is the one a command line without the option gets.
+TEST(OddsOptions, HelpStatesTheDefaultsGiven)
+{
+    struct Default
+    {
+        std::string option;
+        std::string pattern;
+        Args args;
+        std::function<long long(const OddsOptions &)> value;
+    };
+    const Default defaults[] = {
+        {"--sides", "\\(default ([0-9]+)\\)", {}, [](const OddsOptions &o) { return o.sides; }},
+        {"--court",
+         "\\(default ([0-9]+)\\)",
+         {"--cards"},
+         [](const OddsOptions &o) { return o.court; }},
+        {"--deck",
+         "default ([0-9]+)\\)",
+         {"--cards", "--deck", "1"},
+         [](const OddsOptions &o) { return o.trials; }},
+        {"--starts",
+         "\\(default ([0-9]+),",
+         {"--deck-cards", "A 2 3 4 5 6 7 8 9 10 J"},
+         [](const OddsOptions &o) { return o.rule().starts(); }},
+        {"--deck-cards",
+         "default ([0-9]+),",
+         {"--deck-cards", "A 2 3 4 5 6 7 8 9 10 J"},
+         [](const OddsOptions &o) { return o.rule().starts(); }},
+    };
+    for (const Default &d : defaults) {
+        const ParsedOptions p = parseOddsOptions(d.args);
+        ASSERT_EQ(toolError(p), "") << d.option;
+        EXPECT_EQ(d.value(p.options), helpNumber(d.option, d.pattern)) << d.option;
+    }
+    // The tables without options: "L = 10, 20, ..., 60 and K = 6", "rows of 26, 52, 78 and 104".
+    const std::string usage = oddsUsage();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        usage, m, std::regex("L = ([0-9]+), ([0-9]+), \\.\\.\\., ([0-9]+) and K = ([0-9]+)")));
+    const OddsOptions dice = parseOddsOptions({}).options;
+    EXPECT_EQ(std::stoi(m[1]), dice.firstLength);
+    EXPECT_EQ(std::stoi(m[2]), dice.firstLength + dice.lengthStep);
+    EXPECT_EQ(std::stoi(m[3]), dice.lastLength);
+    EXPECT_EQ(std::stoi(m[4]), dice.sides);
+    ASSERT_TRUE(std::regex_search(usage, m, std::regex("rows of ([0-9, ]+) and ([0-9]+) cards")));
+    const OddsOptions cards = parseOddsOptions({"--cards"}).options;
+    std::string rows;
+    for (int n = cards.firstLength; n < cards.lastLength; n += cards.lengthStep)
+        rows += (rows.empty() ? "" : ", ") + std::to_string(n);
+    EXPECT_EQ(m[1].str(), rows);
+    EXPECT_EQ(std::stoi(m[2]), cards.lastLength);
 }

@@ -93,6 +93,35 @@ TEST(OddsPlot, LabelsTheLengthsInWholeNumbers)
     }
 }
 
+// The title says which row the curves are of; a deck of one's own names its cards and
+// starts, and that its curves are for those cards drawn with replacement.
+TEST(OddsPlot, TitleNamesTheRowOrTheDeck)
+{
+    struct Case
+    {
+        std::string what;
+        OddsPlot plot;
+        QString title;
+    };
+    std::vector<int> counts(RowRule::CardValues, 1);
+    counts[4] = 4; // A 2..10 and J, Q, K at court value 5: 13 cards
+    const Case cases[] = {
+        {"dice", OddsPlot(RowRule::dice(6), 10, 60),
+         "Kruskal count with 6-sided dice: exact odds that the walks meet"},
+        {"cards", OddsPlot(RowRule::cards(5), 26, 104),
+         "Kruskal count with cards, court cards 5: exact odds that the walks meet"},
+        {"a deck of 13 given cards, 4 starts",
+         OddsPlot(RowRule::deckCards(counts, 5, 4), 1, 13, 13),
+         "Kruskal count with the 13 cards given, 4 secret numbers: exact odds for cards drawn "
+         "from them with replacement"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.plot.title().toStdString(), c.title.toStdString()) << c.what;
+        // The title drawn is the title, whole where it fits.
+        EXPECT_TRUE(QString::fromUtf8(c.plot.svg()).contains(c.title.toHtmlEscaped())) << c.what;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)

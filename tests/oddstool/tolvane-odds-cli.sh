@@ -76,6 +76,46 @@ if [ -c /dev/full ]; then
     check "full disk: says so" grep -q 'cannot write the output' "$work/stderr"
 fi
 
+# A closed standard stream: the plot's file never takes its place, and a table nobody
+# receives is no success.
+"$tool" --length 5 >&- 2>"$work/stderr"
+check "stdout closed: exit 1" test "$?" -eq 1
+check "stdout closed: one line says so" grep -qx 'tolvane-odds: cannot write the output: Bad file descriptor' "$work/stderr"
+"$tool" --length 5 --plot "$work/closed.png" >&- 2>"$work/stderr"
+check "stdout closed, with a plot: exit 1" test "$?" -eq 1
+check "stdout closed, with a plot: one line says so" grep -qx 'tolvane-odds: cannot write the output: Bad file descriptor' "$work/stderr"
+check "stdout closed, with a plot: no file holds the table" test ! -e "$work/closed.png"
+for stream in '<&-' '2>&-'; do
+    eval "\"\$tool\" --length 5 --plot \"\$work/open.png\" >\"\$work/stdout\" $stream"
+    check "$stream: exit 0" test "$?" -eq 0
+    check "$stream: the table on stdout" grep -q '^ *5 ' "$work/stdout"
+    check "$stream: the plot is a PNG" test "$(head -c 8 "$work/open.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a
+    rm -f "$work/open.png"
+done
+
+# Drawing a chart needs no runtime folder: none is made, and Qt's word on it is not shown.
+mkdir "$work/tmp"
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$tool" --length 5 --plot "$work/runtime.svg" >/dev/null 2>"$work/stderr"
+check "no runtime folder: the plot drawn" grep -q '<svg' "$work/runtime.svg"
+check "no runtime folder: none made in TMPDIR" test -z "$(ls -A "$work/tmp")"
+check "no runtime folder: nothing on stderr" test ! -s "$work/stderr"
+
+# Runs started together draw their own seeds: a clock's milliseconds would repeat. Each
+# run waits to open a fifo, and all of them go at once when it is opened for writing.
+mkfifo "$work/gate"
+for i in $(seq 60); do
+    "$tool" --length 5 --simulate 1 <"$work/gate" >"$work/seed.$i" &
+done
+exec 3>"$work/gate"
+wait
+exec 3>&-
+check "60 runs at once: 60 seeds" test "$(cat "$work"/seed.* | grep -o 'seed [0-9]*$' | sort -u | wc -l)" -eq 60
+drawn=$(cat "$work/seed.1")
+seed=$(grep -o '[0-9]*$' <<<"$drawn")
+check "a drawn seed replays with --seed" test "$drawn" = "$("$tool" --length 5 --simulate 1 --seed "$seed")"
+check "one trial: 'simulated 1 chain'" grep -q '^simulated 1 chain, seed 3$' <<<"$("$tool" --length 5 --simulate 1 --seed 3)"
+check "one shuffle: 'dealt 1 shuffle of 1 deck'" grep -q '^dealt 1 shuffle of 1 deck; ' <<<"$("$tool" --cards --deck 1 --simulate 1 --seed 3)"
+
 csv=$("$tool" --csv --length 20)
 check "csv header: length and the first three figures, then p_first" test "$(head -n 1 <<<"$csv")" = "length,p_all,p_two,ends,p_first"
 check "csv full precision" grep -q '^20,0\.5499556046' <<<"$csv"
@@ -133,14 +173,25 @@ if command -v prlimit >/dev/null && [[ $libraries != *libasan* ]]; then
     check "a deck too large for the memory: says what it needs" \
         grep -q 'would need about 2\.[0-9] GB for p_all and ends .* available now: use --simulate' "$work/stderr"
 fi
+# The memory running out is no bad command line: its own status, one line, and what to give up.
+if [[ $libraries != *libasan* ]]; then
+    (ulimit -v 1500000 && exec "$tool" --length 1..10000000 --simulate 1 --seed 1) >"$work/stdout" 2>"$work/stderr"
+    check "out of memory: exit 3" test "$?" -eq 3
+    check "out of memory: one line" test "$(wc -l <"$work/stderr")" -eq 1
+    check "out of memory: says so, and what to give up" \
+        grep -qx 'tolvane-odds: the memory ran out: .*give a shorter --length or fewer lengths' "$work/stderr"
+fi
 bad "exact with nothing to deal" --cards --exact
 bad "a deck of no cards" --deck-cards 'A,Z'
 bad "a deck smaller than its starts" --deck-cards 'A 2 3'
 refused_saying() { # message, then arguments
     local message=$1
     shift
-    bad "refused: $*" "$@"
-    check "refused: $*: says '$message'" grep -qxF "tolvane-odds: $message (see --help)" "$work/stderr"
+    local shown="$*"
+    shown=${shown//$'\n'/\\n}
+    [ "${#shown}" -le 60 ] || shown="${shown:0:60}..."
+    bad "refused: $shown" "$@"
+    check "refused: $shown: says '$message'" grep -qxF "tolvane-odds: $message (see --help)" "$work/stderr"
 }
 # Rules the options leave to the engine: its refusal reaches the top of the program,
 # which says it in the options' words.
@@ -165,6 +216,12 @@ unknown option '--bogus'|--bogus
 --deck-cards deals a deck of cards: it takes no --weights|--weights 1,1 --deck-cards "$deck"
 --deck-cards deals a deck of cards: it takes no --sides|--sides 6 --deck-cards "$deck" --exact
 --length is given more than once: give it once|--length 5 --length 7
+--length wants a whole number, not '5\n6'|--length "$(printf '5\n6')"
+--plot writes a .png or an .svg file, not 'a\tb\x1b[31m.pdf'|--plot "$(printf 'a\tb\033[31m.pdf')"
+--length must lie in 1..10000000, not 9999999999999999999999999999999999999999...|--length "$(printf '9%.0s' {1..5000})"
+unknown option '--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'|"--$(printf 'x%.0s' {1..5000})"
+--seed must lie in 0..4294967295, not -1|--simulate 5 --seed -1
+--seed must lie in 0..4294967295, not 4294967296|--simulate 5 --seed 4294967296
 MESSAGES
 check "two decks exactly: says why" grep -q 'would need about [0-9]* GB .* use --simulate' <<<"$("$tool" --cards --deck 2 --exact 2>&1)"
 bad "plot into a missing folder" --plot "$work/missing/odds.png"

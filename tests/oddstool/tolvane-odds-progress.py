@@ -5,12 +5,15 @@
 when the run is stopped by Ctrl-C or SIGTERM, the program dying of that signal."""
 import os
 import pty
+import re
 import select
 import signal
 import sys
 import time
 
 WIPE = b"\r\033[K"
+# A whole progress line of a simulation: its percentage, then the time left once known.
+SHUFFLING = re.compile(rb"shuffling +[0-9.]+%(, about [0-9]+ (s|min|h|days|years) left)?$")
 # Bounds on waiting for the tool, never a measure of it.
 PATIENCE = 60
 
@@ -86,7 +89,7 @@ LONG = [tool, "--cards", "--deck", "1", "--simulate", "1000000000", "--seed", "1
 for sig in (signal.SIGINT, signal.SIGTERM):
     name = signal.Signals(sig).name
     pid, fd = start(LONG)
-    shown = read_until(fd, pid, lambda out: b"shuffling" in out and out.endswith(b"%"))
+    shown = read_until(fd, pid, lambda out: SHUFFLING.search(out))
     os.kill(pid, sig)
     rest = read_until(fd, pid, lambda out: False)
     status = reap(pid)
@@ -97,7 +100,7 @@ for sig in (signal.SIGINT, signal.SIGTERM):
 
 # Started to ignore Ctrl-C, as a background job is: the meter leaves that as it is.
 pid, fd = start(LONG, ignored=(signal.SIGINT,))
-read_until(fd, pid, lambda out: b"shuffling" in out and out.endswith(b"%"))
+read_until(fd, pid, lambda out: SHUFFLING.search(out))
 os.kill(pid, signal.SIGINT)
 # The output goes on while the run is alive.
 read_until(fd, pid, lambda out: out.count(b"shuffling") >= 3)
@@ -106,6 +109,18 @@ status = reap(pid)
 check("SIGINT ignored: still ignored, SIGTERM ends the run",
       os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGTERM, status)
 os.close(fd)
+
+# Rows whose walks never meet, a billion of them: years of work, and the line tells the
+# time left after a trial or two, not only after its first batch of a thousand.
+pid, fd = start([tool, "--weights", "0,1", "--starts", "2", "--length", "10000000",
+                 "--simulate", "1000000000"])
+shown = read_until(fd, pid, lambda out: b" left" in out)
+os.kill(pid, signal.SIGTERM)
+reap(pid)
+os.close(fd)
+check("a run of years: its time left shown",
+      re.search(rb"simulating +[0-9.]+%, about [0-9]+ (s|min|h|days|years) left", shown),
+      shown[-80:])
 
 print(f"{failures} failed")
 sys.exit(1 if failures else 0)
