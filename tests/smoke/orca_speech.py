@@ -33,8 +33,8 @@ ORCA_WORDS = {
 here = os.path.dirname(os.path.abspath(__file__))
 TITLE = "^Tolvane  nach Quendler"
 # "SPEECH OUTPUT: 'words'" and, for most lines, the voice after it: "{'established': False}"
-# in Orca 43, a voice with nested braces in Orca 48.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\{.*\})?\s*$")
+# in Orca 43, a voice with nested braces in Orca 48, a list of voices for a review's line.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(\[?\{.*\}\]?)?\s*$")
 BUTTON = ORCA_WORDS["button"] + r"\."
 NOTIFICATION = ORCA_WORDS["notification"]
 # What Orca shows on the braille line, logged with no display attached.
@@ -48,6 +48,10 @@ SETTLE = 1.0  # seconds in which a stale outcome would follow what is awaited
 KEY_SENT = re.compile(r"^\s+timestamp=(\d+)\s*$")
 KEY_HEARD = re.compile(r"^\s+time=(\d+\.\d+)\s*$")
 KEY_DONE = re.compile(r"^[\d:.]+ - TOTAL PROCESSING TIME: ([\d.]+)")
+# A key Orca takes for a command of its own is answered at once, and its command carried
+# out after; the next key waits until it is done.
+COMMAND_BEGUN = re.compile(r"^v+ CONSUME ATSPI_KEY_")
+COMMAND_DONE = re.compile(r"^\^+ CONSUME ATSPI_KEY_")
 
 
 def fail(message):
@@ -66,7 +70,9 @@ class Speech:
         self.history = []
         self.offset = 0
         self.answers = []  # seconds from the program's asking to Orca's answer, a key each
-        self.log_grew = time.time()
+        self.in_command = False  # carrying out a command of its own
+        self.key_logged = time.time()
+        self.log_grew = self.spoke = time.time()
         self._key = None
 
     def poll(self):
@@ -80,44 +86,60 @@ class Speech:
         self.offset += len(text[:end].encode("utf-8"))
         if end:
             self.log_grew = time.time()
+        spoken = len(self.lines)
         for line in text[:end].splitlines():
             self.note_key(line)
             for pattern, kept in (SPOKEN, self.lines), (BRAILLE, self.braille), (HISTORY, self.history):
                 match = pattern.search(line)
                 if match:
                     kept.append(match.group(1))
+        if len(self.lines) > spoken:
+            self.spoke = time.time()
 
     def note_key(self, line):
+        if COMMAND_BEGUN.match(line) or COMMAND_DONE.match(line):
+            self.in_command = bool(COMMAND_BEGUN.match(line))
+            self.key_logged = time.time()
         sent, heard, done = KEY_SENT.match(line), KEY_HEARD.match(line), KEY_DONE.match(line)
         if sent:
             self._key = [int(sent.group(1))]
         elif heard and self._key and len(self._key) == 1:
             self._key.append(float(heard.group(1)))
+            self.key_logged = time.time()
         elif done and self._key and len(self._key) == 2:
             waited = (int(self._key[1] * 1000) - self._key[0]) % 2**32 / 1000
             self.answers.append(waited + float(done.group(1)))
             self._key = None
 
     def wait_answered(self, count, most=10):
-        """Until Orca has answered `count` keys in all, as a user waits to hear one
-        command before the next; Orca 48 logs no answers, and is given a moment."""
+        """Until Orca has answered `count` keys in all and carried out their commands, as
+        a user waits to hear one command before the next; Orca 48 logs no answers, and
+        is given a moment."""
         if orca_version >= 48:
             time.sleep(0.15)
             return
         end = time.time() + most
-        # A quiet log tells that Orca has taken every key it was given, logged or not.
-        while len(self.answers) < count and time.time() - self.log_grew < 1.0:
+        while True:
+            self.poll()
+            # Answered, and no command begun or ended for a moment: none is waiting.
+            if len(self.answers) >= count and not self.in_command \
+                    and time.time() - self.key_logged > 0.1:
+                return
+            # A quiet log tells that Orca has taken every key it was given, logged or not.
+            if time.time() - self.log_grew > 1.0:
+                return
             if time.time() > end:
                 fail("Orca answered %d keys in %d s, not %d" % (len(self.answers), most, count))
             time.sleep(0.02)
-            self.poll()
 
     def wait_quiet(self, seconds=0.7, most=20):
         """Until Orca has logged nothing for `seconds`: it is done with what it was given."""
         end = time.time() + most
         while time.time() < end:
             self.poll()
-            if time.time() - self.log_grew > seconds:
+            # Orca 48 logs on while it waits; there, its speech tells.
+            grew = self.spoke if orca_version >= 48 else self.log_grew
+            if time.time() - grew > seconds:
                 return
             time.sleep(0.05)
         fail("Orca was still busy %d s after the last key" % most)
@@ -174,8 +196,13 @@ def quiet_speech_dispatcher(home):
 
 
 def keys(window, *names):
+    """The keys 150 ms apart; returns when the last one went out."""
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
-    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True, timeout=10)
+    if len(names) > 1:
+        subprocess.run(["xdotool", "key", "--delay", "150", *names[:-1]], check=True, timeout=10)
+    last = time.time()
+    subprocess.run(["xdotool", "key", "--delay", "0", names[-1]], check=True, timeout=10)
+    return last
 
 
 def outcome(words):
@@ -197,10 +224,10 @@ def step(speech, window, names, pattern, what, stale=None, once=None):
     in the moment after, and `once` must be said exactly once from the keys on."""
     since = len(speech.lines)
     if callable(names):
+        pressed = time.time()
         names()
     else:
-        keys(window, *names)
-    pressed = time.time()
+        pressed = keys(window, *names)
     match, at = speech.wait_for(pattern, since, what)
     heard = time.time() - pressed
     if stale or once:
@@ -223,9 +250,10 @@ def quick_drops(speech, window, left, presses=10):
     notification, the counts in order, and last the true count."""
     since = len(speech.lines)
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
-    subprocess.run(["xdotool", "key", "--delay", "90"] + ["Return"] * presses, check=True,
+    subprocess.run(["xdotool", "key", "--delay", "90"] + ["Return"] * (presses - 1), check=True,
                    timeout=10)
     pressed = time.time()
+    subprocess.run(["xdotool", "key", "--delay", "0", "Return"], check=True, timeout=10)
     last = r"Noch %d Würfel" % (left - presses)
     speech.wait_for(outcome(last), since, "the count after %d quick drops" % presses)
     heard = time.time() - pressed
@@ -312,19 +340,21 @@ def orca_commands(speech, window, state, delay=0.0):
 
 
 def review_board(speech, window):
-    """Flat review from the window's top line down: the board's summary, then its dice,
-    each with its colour."""
+    """Flat review from the focus line by line up to the window's top: the dice, each
+    with its colour, and above them the board's summary."""
     since = len(speech.lines)
     before = pixels(window)
-    subprocess.run(["xdotool", "key", "Insert+KP_Home"], check=True, timeout=10)
     summary = r".*\d+ Würfel, letzter roter Würfel: \d+.*"
     die = r".*Würfel \d+: [1-6], (gelb|rot).*"
-    for _ in range(16):
+    for key in ["KP_Up"] + ["KP_Home"] * 16:  # the line at the focus, then line by line up
+        # Each line read before the next is asked for.
+        heard = len(speech.lines)
+        subprocess.run(["xdotool", "key", key], check=True, timeout=10)
+        speech.wait_for(".+", heard, "a line of flat review", seconds=10)
         speech.wait_quiet(0.3)
         said = speech.lines[since:]
         if any(re.fullmatch(summary, s) for s in said) and any(re.fullmatch(die, s) for s in said):
             break
-        subprocess.run(["xdotool", "key", "KP_Page_Up"], check=True, timeout=10)
     said = speech.lines[since:]
     for pattern, what in (summary, "the board's summary"), (die, "a die with its colour"):
         heard = [s for s in said if re.fullmatch(pattern, s)]
@@ -355,7 +385,6 @@ def keys_in_state(speech, window, state):
         told(speech, window, ["Tab", "Tab", "Return"],
              r"1\. Weg: landet auf (\d+ Würfeln|einem Würfel) und endet auf Würfel \d+", "a walk")
         orca_commands(speech, window, "after a walk")
-        review_board(speech, window)
     elif state == "drops":
         step(speech, window, ["Tab"], r"Letzten Würfel löschen\? OK " + BUTTON, "OK")
         told(speech, window, ["Return", "Return", "Return"], r"Noch 57 Würfel", "three drops")
@@ -425,6 +454,7 @@ try:
         step(speech, window, ["Tab"], ok, "OK, by its label", stale=r"Noch")
         told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop")
         walk = told(speech, window, ["Tab", "Return"], walked, "a walk").group(2)
+        review_board(speech, window)
         # Back on walk while its outcome is true: said with the button, once.
         step(speech, window, ["shift+Tab"], ok, "OK after the walk")
         step(speech, window, ["Tab"], r"walk " + BUTTON + ".*", "walk again", once=re.escape(walk))
