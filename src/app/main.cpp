@@ -12,7 +12,7 @@
 int main(int argc, char *argv[])
 {
     markStartupStep("main");
-    if (const std::string why = missingDisplay(); !why.empty()) {
+    if (const std::string why = missingDisplay(argv[0]); !why.empty()) {
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }

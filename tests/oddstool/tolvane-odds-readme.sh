@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The README's tolvane-odds section against the tool: each indented block that opens with
-# "$ tolvane-odds ..." must read as that command prints it. With "all", so must each table
-# by court value whose command the line above it names, "(`--cards --court V ...`):",
-# row V from that command with V in its place: slow (shuffles, the exact deck), for make bench.
+# The README's tolvane-odds section, and the docs/*.md files it links to, against the tool:
+# each indented block that opens with "$ tolvane-odds ..." must read as that command prints
+# it. With "all", so must each table by court value whose command the line above it names,
+# "(`--cards --court V ...`):", row V from that command with V in its place: slow
+# (shuffles, the exact deck), for make bench.
 # usage: tolvane-odds-readme.sh TOOL README [all]
 set -uo pipefail
 tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -25,6 +26,11 @@ awk '/^## How likely is "mostly"\? `tolvane-odds`/ { on = 1; print; next }
      on && /^## / { exit }
      on' "$readme" >"$work/section"
 [ -s "$work/section" ] || { echo "FAILED: no tolvane-odds section in $readme"; exit 1; }
+# The figures the section leaves to docs/ are checked where they now live.
+while IFS= read -r linked; do
+    [ -f "$(dirname "$readme")/$linked" ] || { fail "the section links to a missing $linked"; continue; }
+    { echo; cat "$(dirname "$readme")/$linked"; } >>"$work/section"
+done < <(grep -o '](docs/[^)#]*\.md' "$work/section" | cut -c 3- | sort -u)
 
 # Blocks: each "$ " line of a block starts a command, the indented lines after it its output.
 # A block that names no command cannot be checked, and is a fault of its own.
