@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chain/dicechain.h"
+
 #include <QAccessibleWidget>
 
 #include <array>
@@ -15,7 +17,7 @@ class TDrawGrid;
 class TBoardAccessible : public QAccessibleWidget
 {
 public:
-    static constexpr int MaxDice = 60;
+    static constexpr int MaxDice = DiceChain::ChainLength;
 
     explicit TBoardAccessible(TDrawGrid *board);
     ~TBoardAccessible() override;
