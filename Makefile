@@ -1,13 +1,11 @@
 # SPDX-FileCopyrightText: The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Thin wrapper around CMake: it builds into build/, with build-asan/ for the sanitizers
-# and build-bench/ for the benchmarks.
+# Thin wrapper around CMake's presets (CMakePresets.json), which hold every flag: it
+# builds into build/ (default), with build-asan/ for the sanitizers (sanitize) and
+# build-bench/ for the benchmarks (bench). The folders here are the presets' own.
 BUILD := build
 ASAN_BUILD := build-asan
 BENCH_BUILD := build-bench
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 JOBS  ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
@@ -26,25 +24,24 @@ deps-bench:
 
 # make run configures without the tests, so it needs none of their packages; once the
 # tests are configured the build tree keeps them.
-# Every configure and build step fails on a warning (scripts/no-warnings).
+# The presets make the compiler's warnings errors; scripts/no-warnings fails every
+# configure and build step on any other warning too: CMake's, the linker's, moc's.
 QUIET_CMAKE := scripts/no-warnings cmake --log-level=WARNING
 configure-run: deps-run
-	@[ -f $(BUILD)/CMakeCache.txt ] || \
-		$(QUIET_CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(QUIET_CMAKE) --preset default -DBUILD_TESTING=OFF
 configure-test: deps-test
-	@grep -qs '^BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt || \
-		$(QUIET_CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+	@grep -qs '^BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt || $(QUIET_CMAKE) --preset default
 
 # Only the two programs and the window's icon.
 programs: configure-run
-	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS) --target tolvane tolvane-odds
+	@scripts/no-warnings cmake --build --preset default -j $(JOBS) --target tolvane tolvane-odds
 
 build: configure-test
-	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS)
+	@scripts/no-warnings cmake --build --preset default -j $(JOBS)
 
 # The edit-and-test loop: the format, then the plain suite, once.
 check: format-check build
-	@ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
+	@ctest --preset default -j $(JOBS)
 
 # The C++ sources in the house style of .clang-format.
 FORMATTED = $(shell git ls-files '*.cpp' '*.h')
@@ -57,7 +54,7 @@ format-check: deps-test
 # The full run: the plain suite, then again under AddressSanitizer and UBSan, which
 # leave out the desktop tests (reuse, the .deb, lintian): no sanitizer sees into them.
 test: format-check build
-	@ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
+	@ctest --preset default -j $(JOBS)
 	@echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
 	@$(MAKE) sanitized-test
 
@@ -70,13 +67,13 @@ test-debian12:
 	@scripts/install-deps fresh-debian
 	@scripts/fresh-debian-test bookworm $(CURDIR)/$(BUILD)
 
+# The sanitize test preset carries the sanitizers' options and leaves out the desktop tests.
 sanitized-test: deps-test $(ASAN_BUILD)/CMakeCache.txt
-	@scripts/no-warnings cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) -LE desktop --output-on-failure --no-label-summary -j $(JOBS)
+	@scripts/no-warnings cmake --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS)
 
 $(ASAN_BUILD)/CMakeCache.txt: | deps-test
-	@$(QUIET_CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
-		-DTOLVANE_STRESS_EVENTS=5000
+	@$(QUIET_CMAKE) --preset sanitize
 
 # valgrind over the unit and window tests, picked by their labels: no errors, no
 # definite leaks. The stress test runs apart, with fewer events; both take valgrind's
@@ -106,7 +103,7 @@ package: build
 
 # tolvane.exe, its installer and its zip, cross-built into build/windows/.
 windows: configure-test
-	@scripts/no-warnings cmake --build $(BUILD) -j $(JOBS) --target windows
+	@scripts/no-warnings cmake --build --preset default -j $(JOBS) --target windows
 	@ls $(CURDIR)/$(BUILD)/windows/src/windows/tolvane.exe \
 		$(CURDIR)/$(BUILD)/windows/tolvane-*-setup.exe $(CURDIR)/$(BUILD)/windows/tolvane-*-windows.zip
 
@@ -120,9 +117,8 @@ screenshot: build
 # build of their own: the benchmarks stay out of the tested build. Then the README's
 # tables of shuffled and exactly dealt decks against the tool, too slow for make test.
 bench: deps-bench
-	@[ -f $(BENCH_BUILD)/CMakeCache.txt ] || $(QUIET_CMAKE) -S . -B $(BENCH_BUILD) \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTOLVANE_BENCHMARKS=ON
-	@scripts/no-warnings cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@[ -f $(BENCH_BUILD)/CMakeCache.txt ] || $(QUIET_CMAKE) --preset bench
+	@scripts/no-warnings cmake --build --preset bench -j $(JOBS)
 	@scripts/with-xvfb sh -c '$(BENCH_BUILD)/bench/startup_bench -n 60 $(BENCH_BUILD)/src/app/tolvane \
 		$(BENCH_BUILD)/bench/textwindow $(BENCH_BUILD)/bench/barewindow \
 		&& $(BENCH_BUILD)/bench/command_bench'

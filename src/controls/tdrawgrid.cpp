@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tdrawgrid.h"
 
-#include "chain/boardcell.h"
-
 #include <QEvent>
 #include <QPainter>
 
@@ -22,7 +20,6 @@ TDrawGrid::TDrawGrid(QWidget *parent)
     : QFrame(parent)
     , m_canvasFont(QStringLiteral("MS Sans Serif"))
 {
-    static_assert(Columns == BoardColumns && Rows == BoardRows);
     static_assert(Columns * CellSize <= ClientWidth && Rows * CellSize <= ClientHeight);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::NoFocus);

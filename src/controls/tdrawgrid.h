@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chain/boardcell.h"
+
 #include <QFrame>
 #include <QImage>
 
@@ -17,8 +19,8 @@ class TDrawGrid : public QFrame
 
 public:
     static constexpr int CellSize = 30;
-    static constexpr int Columns = 11;
-    static constexpr int Rows = 15;
+    static constexpr int Columns = BoardColumns;
+    static constexpr int Rows = BoardRows;
 
     // What a cell shows: the colour it was filled with (invalid while it shows the
     // background) and the text written on it.

@@ -55,6 +55,11 @@ OddsSimulation::OddsSimulation(const RowRule &rule, int firstLength, int lastLen
     , m_sums(lengths() * figures(), 0)
 { }
 
+std::size_t OddsSimulation::figures() const
+{
+    return TrialWalk::figures(m_rule.starts());
+}
+
 void OddsSimulation::dealFrom(int decks)
 {
     if (!m_rule.isCards())
@@ -91,8 +96,9 @@ void OddsSimulation::run(std::int64_t trials, const std::function<void(double)> 
     const std::int64_t step = Batch * threads;
     std::vector<TrialWalk> walks;
     walks.reserve(std::size_t(threads));
+    const TrialPlan plan{m_rule, m_firstLength, m_lastLength, m_deck, m_walkToTheEnd};
     for (std::int64_t i = 0; i < threads; ++i)
-        walks.emplace_back(*this);
+        walks.emplace_back(plan);
     const auto work = [&](std::size_t thread) {
         for (std::int64_t from = std::int64_t(thread) * Batch; from < trials; from += step) {
             const std::int64_t to = std::min(trials, from + Batch);
@@ -118,7 +124,8 @@ SimulatedOdds OddsSimulation::at(int length) const
     const std::int64_t *c = &m_sums.at(std::size_t(length - m_firstLength) * figures());
     const double n = double(m_trials);
     const double k = m_rule.starts();
-    const auto d = [c](Figure f) { return double(c[f]); };
+    using enum TrialWalk::Figure;
+    const auto d = [c](TrialWalk::Figure f) { return double(c[f]); };
     std::int64_t ends = 0, endsSquared = 0;
     for (std::int64_t j = 1; j <= m_rule.starts(); ++j) {
         ends += j * c[Spread + std::size_t(j - 1)];

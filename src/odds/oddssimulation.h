@@ -53,14 +53,8 @@ public:
     std::int64_t trials() const { return m_trials; }
 
 private:
-    friend class TrialWalk;
-
-    // The counts summed over trials: the sums of the walks ending together in ordered
-    // pairs and of those ending with walk 1, each with its square, and the trials with
-    // exactly j ends, from which p_all and the ends come too.
-    enum Figure : std::size_t { Two, TwoSquared, First, FirstSquared, Spread };
-
-    std::size_t figures() const { return Spread + std::size_t(m_rule.starts()); }
+    // The counts for each length, laid out as the trial walks write them.
+    std::size_t figures() const;
     std::size_t lengths() const { return std::size_t(m_lastLength - m_firstLength + 1); }
 
     RowRule m_rule;

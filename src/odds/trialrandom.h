@@ -30,15 +30,19 @@ public:
         return result;
     }
 
-    // A uniform draw from 0..bound-1 with no bias (Lemire's multiply and shift): the few
-    // products that would favour some values are thrown back.
-    std::uint32_t below(std::uint32_t bound)
+    // A uniform draw from 0..bound-1 with no bias.
+    std::uint32_t below(std::uint32_t bound) { return below(*this, bound); }
+
+    // The same from any source of 64 random bits (Lemire's multiply and shift): the few
+    // products that would favour some values are thrown back and drawn again.
+    template<class Bits>
+    static std::uint32_t below(Bits &bits, std::uint32_t bound)
     {
-        std::uint64_t product = (operator()() >> 32) * bound;
+        std::uint64_t product = (bits() >> 32) * bound;
         if (std::uint32_t(product) < bound) {
             const std::uint32_t rejected = std::uint32_t(-bound) % bound;
             while (std::uint32_t(product) < rejected)
-                product = (operator()() >> 32) * bound;
+                product = (bits() >> 32) * bound;
         }
         return std::uint32_t(product >> 32);
     }

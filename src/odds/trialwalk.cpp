@@ -62,7 +62,7 @@ void TrialWalk::putBack()
         return;
     }
     if (m_dealt > m_deck.size() / 2) {
-        std::copy(m_simulation.m_deck.begin(), m_simulation.m_deck.end(), m_deck.begin());
+        std::copy(m_fullDeck.begin(), m_fullDeck.end(), m_deck.begin());
     } else {
         for (std::size_t i = m_dealt; i-- > 0;)
             std::swap(m_deck[i], m_deck[m_swaps[i]]);
@@ -72,12 +72,12 @@ void TrialWalk::putBack()
 
 // A single length, of a deck or of a row not too long for the walks to merge on it as a
 // rule, is read in one pass: the ends of every start backward from the last value.
-bool TrialWalk::onePass(const OddsSimulation &simulation)
+bool TrialWalk::onePass(const TrialPlan &plan)
 {
     constexpr int LongestDrawn = 4096;
-    const int positions = simulation.m_lastLength - simulation.m_rule.lengthOffset();
-    return simulation.m_firstLength == simulation.m_lastLength && !simulation.m_walkToTheEnd
-        && (!simulation.m_deck.empty() || positions <= LongestDrawn);
+    const int positions = plan.lastLength - plan.rule.lengthOffset();
+    return plan.firstLength == plan.lastLength && !plan.walkToTheEnd
+        && (!plan.deck.empty() || positions <= LongestDrawn);
 }
 
 // The row drawn or shuffled in full, then the ends of all starts in one backward pass:
@@ -110,10 +110,9 @@ void TrialWalk::readOneLength(TrialRandom &random)
 
 void TrialWalk::change(int position, State before, State after)
 {
-    using F = OddsSimulation::Figure;
+    using F = Figure;
     const int length = position + m_rule.lengthOffset();
-    const std::size_t at
-        = std::size_t(std::max(0, length - m_simulation.m_firstLength)) * m_figures;
+    const std::size_t at = std::size_t(std::max(0, length - m_firstLength)) * m_figures;
     std::int64_t *c = &m_changes[at];
     const auto square = [](int x) { return std::int64_t(x) * x; };
     c[F::Two] += after.pairs - before.pairs;
@@ -182,7 +181,7 @@ void TrialWalk::walk(std::uint32_t seed, std::uint64_t trial)
         there.first = there.first || withFirst;
         record(q, state, after, written);
         state = after;
-        if (state.ends == 1 && waiting == 0 && !m_simulation.m_walkToTheEnd)
+        if (state.ends == 1 && waiting == 0 && !m_walkToTheEnd)
             break; // merged: every longer length ends where this one does
     }
     if (!written)

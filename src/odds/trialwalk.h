@@ -3,30 +3,50 @@
 #pragma once
 
 #include "aliastable.h"
-#include "oddssimulation.h"
+#include "rowrule.h"
 #include "trialrandom.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+// What a simulation's trials walk: its rule, the lengths it reads, the deck it deals from
+// (empty: values drawn one by one) and whether walks go on once they have merged. The rule
+// and the deck are the simulation's own, and must outlive the walks.
+struct TrialPlan
+{
+    const RowRule &rule;
+    int firstLength = 0;
+    int lastLength = 0;
+    const std::vector<int> &deck;
+    bool walkToTheEnd = false;
+};
+
 // One thread's trials: the walks of each, and the changes of its figures along the row,
 // counted at the first length that sees them.
 class TrialWalk
 {
 public:
-    explicit TrialWalk(const OddsSimulation &simulation)
-        : m_simulation(simulation)
-        , m_rule(simulation.m_rule)
+    // The counts summed over trials, for each length: the sums of the walks ending
+    // together in ordered pairs and of those ending with walk 1, each with its square,
+    // and the trials with exactly j ends, from which p_all and the ends come too.
+    enum Figure : std::size_t { Two, TwoSquared, First, FirstSquared, Spread };
+    static std::size_t figures(int starts) { return Spread + std::size_t(starts); }
+
+    explicit TrialWalk(const TrialPlan &plan)
+        : m_rule(plan.rule)
         , m_starts(m_rule.starts())
-        , m_figures(simulation.figures())
+        , m_figures(figures(m_starts))
         , m_values(m_rule.probabilities())
-        , m_firstPosition(simulation.m_firstLength - m_rule.lengthOffset())
-        , m_lastPosition(simulation.m_lastLength - m_rule.lengthOffset())
-        , m_deck(simulation.m_deck)
+        , m_firstLength(plan.firstLength)
+        , m_firstPosition(plan.firstLength - m_rule.lengthOffset())
+        , m_lastPosition(plan.lastLength - m_rule.lengthOffset())
+        , m_walkToTheEnd(plan.walkToTheEnd)
+        , m_fullDeck(plan.deck)
+        , m_deck(plan.deck)
         , m_swaps(m_deck.size())
-        , m_changes((simulation.lengths() + 1) * m_figures, 0)
-        , m_onePass(onePass(simulation))
+        , m_changes(std::size_t(plan.lastLength - plan.firstLength + 2) * m_figures, 0)
+        , m_onePass(onePass(plan))
         , m_row(!m_deck.empty() ? 0
                     : m_onePass ? std::size_t(m_lastPosition)
                                 : Ahead)
@@ -61,7 +81,7 @@ private:
     };
 
     inline void record(int q, State before, State after, bool &written);
-    static bool onePass(const OddsSimulation &simulation);
+    static bool onePass(const TrialPlan &plan);
     void readOneLength(TrialRandom &random);
     int valueAt(int position, TrialRandom &random);
     int nextStand(int q, std::uint32_t arriving) const;
@@ -76,13 +96,15 @@ private:
     inline void change(int position, State before, State after);
     void putBack();
 
-    const OddsSimulation &m_simulation;
     const RowRule &m_rule;
     const int m_starts;
     const std::size_t m_figures;
     const AliasTable m_values;
+    const int m_firstLength;
     const int m_firstPosition;
     const int m_lastPosition;
+    const bool m_walkToTheEnd;
+    const std::vector<int> &m_fullDeck; // as every trial starts to deal it
     std::vector<int> m_deck;
     std::vector<std::uint32_t> m_swaps; // the deck's swaps this trial, to put them back
     std::size_t m_dealt = 0;            // the row's values in place: cards shuffled, values drawn

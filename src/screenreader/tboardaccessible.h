@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chain/dicechain.h"
 #include "treviewtext.h"
 
 #include <QAccessibleWidget>
@@ -19,7 +20,7 @@ class TDrawGrid;
 class TBoardAccessible : public QAccessibleWidget, public TReviewText
 {
 public:
-    static constexpr int MaxDice = 60;
+    static constexpr int MaxDice = DiceChain::ChainLength;
 
     explicit TBoardAccessible(TDrawGrid *board);
     ~TBoardAccessible() override;

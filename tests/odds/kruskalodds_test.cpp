@@ -219,3 +219,46 @@ TEST(KruskalOdds, RejectsDiceItCannotRoll)
     EXPECT_THROW(KruskalOdds(1), std::invalid_argument);
     EXPECT_THROW(KruskalOdds(13), std::invalid_argument);
 }
+
+// Once the odds settle, every later length prints the figures of the settled one. The
+// odds with the spread never take that shortcut and grow on until the state stands
+// still: they must end on the same figures to the last digit, or the odds settled while
+// the walks still apart could move them.
+TEST(KruskalOdds, SettledFiguresAreTheOnesGrowingOnGives)
+{
+    struct Case
+    {
+        const char *name;
+        RowRule rule;
+    };
+    const std::vector<Case> cases{
+        {"dice 2", RowRule::dice(2)},
+        {"dice 3", RowRule::dice(3)},
+        {"dice 6", RowRule::dice(6)},
+        {"dice 12", RowRule::dice(12)},
+        {"cards", RowRule::cards(5)},
+        {"cards, court 1", RowRule::cards(1)},
+        {"weights 1, 2, 3", RowRule::weighted({1, 2, 3}, 3)},
+        {"twos and threes", RowRule::weighted({0, 1, 1}, 3)},
+        {"mostly ones", RowRule::weighted({100, 1, 1, 1, 1, 1}, 6)},
+        {"sixteen values, three starts", RowRule::weighted(std::vector<double>(16, 1.0), 3)},
+    };
+    constexpr int Longest = 10000, GrownOn = 1000;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KruskalOdds settling(c.rule), growing(c.rule, true);
+        while (!settling.converged() && settling.current().length < Longest) {
+            settling.grow();
+            growing.grow();
+        }
+        ASSERT_TRUE(settling.converged());
+        const Odds settled = settling.current();
+        for (int more = 0; more < GrownOn && !growing.converged(); ++more)
+            growing.grow();
+        const Odds grown = growing.current();
+        EXPECT_EQ(settled.pAll, grown.pAll);
+        EXPECT_EQ(settled.pTwo, grown.pTwo);
+        EXPECT_EQ(settled.ends, grown.ends);
+        EXPECT_EQ(settled.pFirst, grown.pFirst);
+    }
+}
