@@ -67,7 +67,8 @@ test-debian12:
 	@scripts/install-deps fresh-debian
 	@scripts/fresh-debian-test bookworm $(CURDIR)/$(BUILD)
 
-# The sanitize test preset carries the sanitizers' options and leaves out the desktop tests.
+# The sanitize test preset carries the sanitizers' options and leaves out the desktop tests
+# and the busy ones (Orca's keys beside busy loops, which check timing, not memory).
 sanitized-test: deps-test $(ASAN_BUILD)/CMakeCache.txt
 	@scripts/no-warnings cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
