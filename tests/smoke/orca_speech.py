@@ -323,7 +323,12 @@ def orca_commands(speech, window, state, delay=0.0):
             answered += sum(2 * (chord.count("+") + 1) for chord in presses)
             speech.wait_answered(answered)
     speech.wait_quiet()
-    announced = [line for line in speech.lines[since:] if re.fullmatch(outcome(OUTCOME), line)]
+    # An announcement comes with its role word, said with it or just before it; the same
+    # words without it are Orca reading a button's description, which is no command.
+    said = ([""] + speech.lines)[since:]  # from the line before the keys
+    announced = [line for before, line in zip(said, said[1:])
+                 if re.fullmatch(outcome(OUTCOME), line)
+                 and (line.startswith(NOTIFICATION) or re.fullmatch(NOTIFICATION + r"\.?", before))]
     allowed = 1 if delay else 0  # the outcome of the step the keys came right after
     if len(announced) > allowed:
         fail("Orca's commands %s reached the window: it announced %s" % (state, announced))
