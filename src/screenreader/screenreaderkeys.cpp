@@ -169,7 +169,7 @@ bool ScreenReaderKeys::connectToRegistry()
     }
     m_bus = QDBusConnection::connectToBus(address, QStringLiteral("tolvane-screen-reader-keys"));
     qDBusRegisterMetaType<DeviceEvent>();
-    return m_bus.isConnected();
+    return m_bus->isConnected();
 }
 
 bool ScreenReaderKeys::take(QObject *receiver, QEvent *event)
@@ -180,7 +180,7 @@ bool ScreenReaderKeys::take(QObject *receiver, QEvent *event)
         return false;
     if (!m_tried)
         connectToRegistry();
-    if (!m_bus.isConnected())
+    if (!m_bus || !m_bus->isConnected())
         return false;
     const auto &key = static_cast<const QKeyEvent &>(*event);
     QDBusMessage ask = QDBusMessage::createMethodCall(
@@ -189,7 +189,7 @@ bool ScreenReaderKeys::take(QObject *receiver, QEvent *event)
         QStringLiteral("org.a11y.atspi.DeviceEventController"),
         QStringLiteral("NotifyListenersSync"));
     ask.setArguments({QVariant::fromValue(deviceEvent(key))});
-    auto *call = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, int(Wait.count())), this);
+    auto *call = new QDBusPendingCallWatcher(m_bus->asyncCall(ask, int(Wait.count())), this);
     m_pending.push_back({receiver, copyOf(key)});
     Pending *pending = &m_pending.back();
     connect(call, &QDBusPendingCallWatcher::finished, this,

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 
 class QDBusPendingCallWatcher;
 class QKeyEvent;
@@ -47,6 +48,8 @@ private:
     void deliverAnswered();
 
     bool m_tried = false;
-    QDBusConnection m_bus{QString()};
+    // Made on the first key with a screen reader: even an empty connection starts Qt's
+    // D-Bus thread, which every start without one would pay for.
+    std::optional<QDBusConnection> m_bus;
     std::deque<Pending> m_pending;
 };
