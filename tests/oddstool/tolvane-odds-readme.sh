@@ -73,7 +73,7 @@ cell() { # column title, file with the tool's output
                 else print "?"
             } else {
                 # length, p_first dealt, drawn, p_two dealt, drawn, then without --pairs
-                # p_all dealt, drawn, ends dealt, drawn
+                # p_all dealt, drawn, ends dealt, drawn, and with --spread j ends from 1 on
                 if (title == "p_first, dealt (exact)") print f[2] " %"
                 else if (title == "p_first, drawn") print f[3] " %"
                 else if (title == "p_two, dealt (exact)") print f[4] " %"
@@ -82,6 +82,7 @@ cell() { # column title, file with the tool's output
                 else if (title == "p_all, drawn") print f[7] " %"
                 else if (title == "ends, dealt (exact)") print f[8]
                 else if (title == "ends, drawn") print f[9]
+                else if (title ~ /^[0-9]+ ends, dealt \(exact\)$/) print f[9 + title] " %"
                 else print "?"
             }
         }' "$2"
