@@ -304,6 +304,12 @@ struct DealtBytes
     double least = 0, most = 0;
 };
 
+// The peak resident set in GB: the kernel counts it in KiB.
+static double residentGigabytes(const rusage &usage)
+{
+    return double(usage.ru_maxrss) * 1024 / 1e9;
+}
+
 static DealtBytes dealtBytes(const DeckOdds &deck, const std::vector<int> &counts, int starts)
 {
     const int span = std::max(int(counts.size()), starts);
@@ -344,7 +350,7 @@ static void DealtDeckExact(benchmark::State &state)
     state.counters["p_two"] = figures.pTwo;
     state.counters["sim_first_low"] = dealt.pFirst.low;
     state.counters["sim_first_high"] = dealt.pFirst.high;
-    state.counters["peak_GB"] = double(usage.ru_maxrss) / 1e6;
+    state.counters["peak_GB"] = residentGigabytes(usage);
     state.counters["moved_GB_least"] = moved.least / 1e9;
     state.counters["moved_GB_most"] = moved.most / 1e9;
     state.counters["copy_GB_per_s"] = bandwidth / 1e9;
@@ -414,7 +420,7 @@ static void DealtDeckEveryWalk(benchmark::State &state)
     getrusage(RUSAGE_SELF, &usage);
     state.counters["seconds"] = seconds;
     state.counters["peak_GB"] = peak / 1e9;
-    state.counters["rss_GB"] = double(usage.ru_maxrss) / 1e6;
+    state.counters["rss_GB"] = residentGigabytes(usage);
     state.counters["floor_s"] = 2 * written / bandwidth;
     state.counters["over_floor"] = seconds * bandwidth / (2 * written);
     state.SetLabel(outside.empty() ? "the seeded simulation's 99.9 % intervals hold every figure"
