@@ -17,8 +17,9 @@ CommandOutcome ChainCommands::newChain(BoardFace &board)
     m_chain.NewChain();
     for (int n = 1; n <= DiceChain::ChainLength; ++n)
         board.paintDie(n, DieColour::Yellow);
-    // The earlier walk and drops told of a chain that is gone.
+    // The earlier walk and drops told of a chain that is gone; its walks are counted anew.
     m_walkEnd = 0;
+    m_walks = 0;
     CommandOutcome outcome{DiceWords::newChain(m_chain.DieCount(), m_chain.Dice(1))};
     outcome.forgetsWalk = true;
     outcome.forgetsDrop = true;

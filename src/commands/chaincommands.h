@@ -27,6 +27,6 @@ public:
 
 private:
     DiceChain &m_chain;
-    int m_walks = 0;   // numbers each walk's outcome, so a repeat is new words
+    int m_walks = 0;   // this chain's walks: a repeat is new words
     int m_walkEnd = 0; // the die the told walk ended on; 0 when none is told
 };

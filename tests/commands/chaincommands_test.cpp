@@ -152,13 +152,18 @@ TEST(ChainCommands, ADropForgetsTheWalkOnlyWhenItEndedOnADroppedDie)
     EXPECT_FALSE(commands.dropLastDie(board).forgetsWalk) << "told once is enough";
 }
 
-TEST(ChainCommands, EachWalkIsNumberedSoARepeatIsNewWords)
+TEST(ChainCommands, WalksAreNumberedWithinTheirChain)
 {
+    // A repeat within a chain is new words; a new chain's first walk is its first.
     DiceChain chain(FacesDraw{std::string(60, '6')});
     ChainCommands commands(chain);
     StrokeBoard board;
     commands.newChain(board);
     EXPECT_EQ(commands.walk(board, 6).words.substr(0, 8), "1. Weg: ");
-    commands.newChain(board);
     EXPECT_EQ(commands.walk(board, 6).words.substr(0, 8), "2. Weg: ");
+    commands.setFirstFace(board, 5);
+    commands.dropLastDie(board);
+    EXPECT_EQ(commands.walk(board, 6).words.substr(0, 8), "3. Weg: ");
+    commands.newChain(board);
+    EXPECT_EQ(commands.walk(board, 6).words.substr(0, 8), "1. Weg: ");
 }
