@@ -5,7 +5,9 @@
 presses keys and waits for what Orca must say, read from Orca's own log of its speech;
 what it then says within a moment must not tell of a board that is gone.
 
-Every wait is bounded, and every process started here is ended by its id."""
+Every wait is bounded, and every process started here is ended by its id, or dies with
+this script however it ends."""
+import ctypes
 import hashlib
 import os
 import re
@@ -21,7 +23,9 @@ binary = sys.argv[1]
 # German; the window's texts stay German, "walk" included.
 # orca_speech.py BINARY keys STATE: Orca's own commands in one state of the window, with
 # two busy loops beside them, must never reach the window.
+# orca_speech.py BINARY stopped: Orca's keys pressed while Orca is stopped for seconds.
 keys_state = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "keys" else None
+stopped_test = len(sys.argv) > 2 and sys.argv[2] == "stopped"
 ORCA_WORDS = {
     # Orca 43 says "push button", Orca 48 "button".
     "en": {"locale": None, "on": "Screen reader on.", "button": r"(push )?button",
@@ -29,7 +33,7 @@ ORCA_WORDS = {
     # "Druckknopf" in Orca 43, "Knopf" in Orca 48.
     "de": {"locale": "de_DE.UTF-8", "on": "Bildschirmleser an.", "button": r"(Druck)?[Kk]nopf",
            "notification": "Benachrichtigung"},
-}[sys.argv[2] if len(sys.argv) > 2 and not keys_state else "en"]
+}[sys.argv[2] if len(sys.argv) > 2 and not keys_state and not stopped_test else "en"]
 here = os.path.dirname(os.path.abspath(__file__))
 TITLE = "^Tolvane  nach Quendler"
 # "SPEECH OUTPUT: 'words'" and, for most lines, the voice after it: "{'established': False}"
@@ -52,6 +56,8 @@ KEY_DONE = re.compile(r"^[\d:.]+ - TOTAL PROCESSING TIME: ([\d.]+)")
 # out after; the next key waits until it is done.
 COMMAND_BEGUN = re.compile(r"^v+ CONSUME ATSPI_KEY_")
 COMMAND_DONE = re.compile(r"^\^+ CONSUME ATSPI_KEY_")
+# The name Orca 43 was told a key by: "hw_code=104 event_string=(KP_Enter)".
+KEY_NAME = re.compile(r"event_string=\((.*?)\)")
 
 
 def fail(message):
@@ -70,6 +76,7 @@ class Speech:
         self.history = []
         self.offset = 0
         self.answers = []  # seconds from the program's asking to Orca's answer, a key each
+        self.key_names = []  # the name of each key Orca was told of
         self.in_command = False  # carrying out a command of its own
         self.key_logged = time.time()
         self.log_grew = self.spoke = time.time()
@@ -100,6 +107,9 @@ class Speech:
         if COMMAND_BEGUN.match(line) or COMMAND_DONE.match(line):
             self.in_command = bool(COMMAND_BEGUN.match(line))
             self.key_logged = time.time()
+        named = KEY_NAME.search(line)
+        if named:
+            self.key_names.append(named.group(1))
         sent, heard, done = KEY_SENT.match(line), KEY_HEARD.match(line), KEY_DONE.match(line)
         if sent:
             self._key = [int(sent.group(1))]
@@ -161,18 +171,35 @@ class Speech:
         fail("Orca did not show %s (%r); it showed %s" % (what, pattern, lines[since:]))
 
 
+def die_with_parent():
+    """In the child before it runs: killed when this script ends, by SIGKILL too."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
 def start(command, **kwargs):
-    return subprocess.Popen(command, start_new_session=True, **kwargs)
+    return subprocess.Popen(command, start_new_session=True, preexec_fn=die_with_parent, **kwargs)
 
 
 def stop(process):
     if process.poll() is None:
         os.killpg(process.pid, signal.SIGTERM)
+        os.killpg(process.pid, signal.SIGCONT)  # a stopped Orca hears SIGTERM only then
         try:
             process.wait(5)
         except subprocess.TimeoutExpired:
             os.killpg(process.pid, signal.SIGKILL)
             process.wait(5)
+
+
+def session_bus():
+    """A session bus of this script's own, which the accessibility bus is started from."""
+    daemon = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    address = daemon.stdout.readline().strip()
+    if not address:
+        fail("the session bus did not start")
+    return daemon, address
 
 
 def quiet_speech_dispatcher(home):
@@ -370,6 +397,53 @@ def review_board(speech, window):
         fail("flat review changed the window")
 
 
+def orca_stopped(speech, window, place, seconds):
+    """Orca stopped for `seconds` while keypad Enter (where am I) and keypad 8 (flat review,
+    Num Lock off) are pressed in `place`: once Orca resumes, it carries them out as its own,
+    and neither reaches the window."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
+    speech.wait_quiet()
+    before, since, named = pixels(window), len(speech.lines), len(speech.key_names)
+    os.kill(orca.pid, signal.SIGSTOP)
+    stopped = time.time()
+    try:
+        subprocess.run(["xdotool", "key", "--delay", "150", "KP_Enter", "KP_Up"], check=True,
+                       timeout=10)
+        time.sleep(max(0.0, stopped + seconds - time.time()))
+    finally:
+        os.kill(orca.pid, signal.SIGCONT)
+    speech.wait_for(r".*(Tolvane erzeugen|Augenzahl).*", since, "where am I, once Orca resumed")
+    speech.wait_quiet()
+    leaked = [line for line in speech.lines[since:] if re.fullmatch(outcome(OUTCOME), line)]
+    if leaked:
+        fail("Orca's keys, Orca stopped %d s %s, reached the window: %s" % (seconds, place, leaked))
+    if pixels(window) != before:
+        fail("Orca's keys, Orca stopped %d s %s, changed the window" % (seconds, place))
+    # Orca 48 reads the keyboard itself and is told no key by the program.
+    if orca_version < 48 and "KP_Enter" not in speech.key_names[named:]:
+        fail("Orca was told keypad Enter as %s" % speech.key_names[named:])
+    print("ok: Orca stopped %d s %s: its keys stayed its own, told as %s"
+          % (seconds, place, speech.key_names[named:] or "(Orca 48 reads them itself)"))
+
+
+def stopped_orca_keys(speech, window):
+    """Orca's keys while Orca is stopped, on a button and in the radio group; after each,
+    the window still answers its own keys."""
+    chain = r"60 neue Würfel, Würfel 1 zeigt [1-6]"
+    # Orca+keypad Enter just after Enter is the title; were keypad Enter told as Return,
+    # Orca would take it for the second press of a double press, the status bar.
+    step(speech, window, ["Return", "Insert+KP_Enter"], r"Tolvane\s+nach Quendler.*",
+         "the title just after Enter", stale=r"Status bar")
+    speech.wait_for(outcome(chain), 0, "the new chain")
+    for seconds in 4, 8:
+        orca_stopped(speech, window, "on a button", seconds)
+    told(speech, window, ["Return"], chain, "a new chain after Orca resumed")
+    step(speech, window, ["Tab", "Tab", "Tab"], r"Augenzahl 1\. Würfel.*", "the radio group")
+    for seconds in 4, 8:
+        orca_stopped(speech, window, "in the radio group", seconds)
+    told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop after Orca resumed")
+
+
 def keys_in_state(speech, window, state):
     """Brings the window into `state` with its own keys, then Orca's commands."""
     chain = r"60 neue Würfel, Würfel 1 zeigt [1-6]"
@@ -403,7 +477,17 @@ orca_version = int(re.search(r"(\d+)\.", subprocess.run(
     ["orca", "--version"], capture_output=True, text=True, timeout=20).stdout).group(1))
 home = tempfile.mkdtemp(prefix="tolvane-orca-")
 processes = []
+
+
+def ended(number, frame):
+    sys.exit(128 + number)  # through the finally below, which stops what was started
+
+
+for ending in signal.SIGTERM, signal.SIGHUP, signal.SIGINT:
+    signal.signal(ending, ended)
 try:
+    bus, os.environ["DBUS_SESSION_BUS_ADDRESS"] = session_bus()
+    processes.append(bus)
     speechd, address = quiet_speech_dispatcher(home)
     processes.append(speechd)
     env = dict(os.environ, HOME=home, SPEECHD_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -447,7 +531,9 @@ try:
         subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=10)
         speech.wait_for(focus, 0, "the focused button at start, the window raised again")
 
-    if keys_state:
+    if stopped_test:
+        stopped_orca_keys(speech, window)
+    elif keys_state:
         # A busy school computer: two loops beside the program, Orca and the display.
         processes.extend(start(["sh", "-c", "while :; do :; done"]) for _ in range(2))
         keys_in_state(speech, window, keys_state)
