@@ -121,8 +121,9 @@ QString AtspiKeyEvent::name(quint32 keysym, const QString &text, bool control)
     if (keysym >= F1Keysym && keysym <= F35Keysym)
         return QStringLiteral("F%1").arg(keysym - F1Keysym + 1);
     const auto *end = std::end(KeyNames);
-    const auto *found = std::lower_bound(std::begin(KeyNames), end, keysym,
-                                         [](const KeyName &k, quint32 sym) { return k.keysym < sym; });
+    const auto *found
+        = std::lower_bound(std::begin(KeyNames), end, keysym,
+                           [](const KeyName &k, quint32 sym) { return k.keysym < sym; });
     if (found != end && found->keysym == keysym)
         return QString::fromLatin1(found->name);
     return text;

@@ -18,8 +18,8 @@ struct AtspiKeyEvent
     static constexpr quint32 NumLockState = 1U << 4;
     static constexpr quint32 NumLockBit = 1U << 14;
 
-    quint32 type = 0;   // 0 pressed, 1 released
-    qint32 id = 0;      // the key's X symbol
+    quint32 type = 0; // 0 pressed, 1 released
+    qint32 id = 0;    // the key's X symbol
     quint32 hardwareCode = 0;
     quint32 modifiers = 0;
     qint32 timestamp = 0;

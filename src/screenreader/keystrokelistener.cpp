@@ -67,10 +67,11 @@ QList<KeystrokeListener> KeystrokeListener::hearing(const QDBusMessage &answer,
 
 bool KeystrokeListener::hears(const AtspiKeyEvent &key) const
 {
-    const bool named = keys.isEmpty() || std::any_of(keys.begin(), keys.end(), [&key](const Key &k) {
-        return k.keysym == key.id || quint32(k.keycode) == key.hardwareCode
-            || (!key.text.isEmpty() && k.text == key.text);
-    });
+    const bool named
+        = keys.isEmpty() || std::any_of(keys.begin(), keys.end(), [&key](const Key &k) {
+              return k.keysym == key.id || quint32(k.keycode) == key.hardwareCode
+                  || (!key.text.isEmpty() && k.text == key.text);
+          });
     return !global && (key.modifiers & 0xff) == (mask & 0xff) && named
         && (types == 0 || (types & (1U << key.type)));
 }

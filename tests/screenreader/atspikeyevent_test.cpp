@@ -63,9 +63,9 @@ void AtspiKeyEventTest::names()
 void AtspiKeyEventTest::numLock()
 {
     QCOMPARE(AtspiKeyEvent::modifiersOf(0), 0u);
-    QCOMPARE(AtspiKeyEvent::modifiersOf(0x1), 0x1u);             // Shift
-    QCOMPARE(AtspiKeyEvent::modifiersOf(0x10), 0x4010u);         // Num Lock
-    QCOMPARE(AtspiKeyEvent::modifiersOf(0x14), 0x4014u);         // and Control
+    QCOMPARE(AtspiKeyEvent::modifiersOf(0x1), 0x1u);           // Shift
+    QCOMPARE(AtspiKeyEvent::modifiersOf(0x10), 0x4010u);       // Num Lock
+    QCOMPARE(AtspiKeyEvent::modifiersOf(0x14), 0x4014u);       // and Control
     QCOMPARE(AtspiKeyEvent::modifiersOf(0x10000 | 0x8), 0x8u); // only X's 16 bits
 }
 

@@ -442,6 +442,21 @@ def stopped_orca_keys(speech, window):
     for seconds in 4, 8:
         orca_stopped(speech, window, "in the radio group", seconds)
     told(speech, window, ["Return"], r"Noch 59 Würfel", "a drop after Orca resumed")
+    # A screen reader that has gone gives up the key it was asked about at once: Enter (a
+    # drop) waits while Orca is stopped, and drops the die as soon as Orca is killed.
+    before = pixels(window)
+    os.kill(orca.pid, signal.SIGSTOP)
+    keys(window, "Return")
+    time.sleep(1.0)
+    if pixels(window) != before:
+        fail("Enter reached the window before the stopped Orca answered")
+    os.kill(orca.pid, signal.SIGKILL)
+    gone = time.time()
+    while pixels(window) == before:
+        if time.time() - gone > 3:
+            fail("Enter did not reach the window within 3 s of Orca's end")
+        time.sleep(0.05)
+    print("ok: Orca gone: the held Enter dropped a die %.2f s after" % (time.time() - gone))
 
 
 def keys_in_state(speech, window, state):
