@@ -121,12 +121,12 @@ RECT WinTolvane::scaled(RECT place) const
 }
 
 HWND WinTolvane::createControl(const wchar_t *type, const wchar_t *text, DWORD style, RECT place,
-                               int id, HFONT font)
+                               int id, HFONT font, DWORD exStyle)
 {
     const RECT r = scaled(place);
-    HWND control = CreateWindowExW(0, type, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
-                                   r.right - r.left, r.bottom - r.top, m_window, HMENU(INT_PTR(id)),
-                                   m_instance, nullptr);
+    HWND control = CreateWindowExW(exStyle, type, text, WS_CHILD | WS_VISIBLE | style, r.left,
+                                   r.top, r.right - r.left, r.bottom - r.top, m_window,
+                                   HMENU(INT_PTR(id)), m_instance, nullptr);
     SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
     return control;
 }
@@ -155,8 +155,12 @@ void WinTolvane::createControls()
     SetWindowPos(m_ui.Label1, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER);
     m_ui.B_walk = createControl(L"BUTTON", L"walk", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                                 B_walkPlace, B_walkId, m_controlFont);
-    m_ui.RadioGroup1 = createControl(L"BUTTON", L"Augenzahl 1. Würfel", BS_GROUPBOX | WS_GROUP,
-                                     RadioGroup1Place, RadioGroup1Id, m_controlFont);
+    // A group box draws its frame and caption, never its inside. Clipped out of the window's
+    // paint like the board, that inside would be painted by no one, and show black once the
+    // window is drawn anew (restored, maximised, resized); transparent, the window paints it.
+    m_ui.RadioGroup1
+        = createControl(L"BUTTON", L"Augenzahl 1. Würfel", BS_GROUPBOX | WS_GROUP, RadioGroup1Place,
+                        RadioGroup1Id, m_controlFont, WS_EX_TRANSPARENT);
     for (int i = 0; i < 6; ++i) {
         const LONG left = RadioGroup1Place.left + ItemLeft + (i / 2) * ItemColumn;
         const LONG top = RadioGroup1Place.top + ItemTop + (i % 2) * ItemRow;

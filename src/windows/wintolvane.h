@@ -69,7 +69,7 @@ private:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     HWND createControl(const wchar_t *type, const wchar_t *text, DWORD style, RECT place, int id,
-                       HFONT font);
+                       HFONT font, DWORD exStyle = 0);
     static HFONT layoutFont(int pixelHeight);
     // The stored layout is for a "0" 13 pixels high; other fonts scale every control.
     RECT scaled(RECT place) const;

@@ -151,10 +151,6 @@ class Board:
     def die(self, n):
         return self.read(*die_position(n))
 
-    def picture(self):
-        x, y = self.layout.client[0] + BOARD[0], self.layout.client[1] + BOARD[1]
-        return self.screen.block(x, y, 380, 504)
-
 
 def references():
     path = os.path.join(WORK, "faces.ppm")
@@ -212,7 +208,7 @@ def main():
         faces = first_chain(layout, refs)
         faces = keys_and_radio(layout, refs, faces)
         drops(layout, refs, faces)
-        picture_kept(layout, refs)
+        picture_kept(layout)
         scroll_bars()
         probe("close")
         try:
@@ -369,22 +365,69 @@ def msaa(faces, red):
           + ("" if children == want else ": %s" % children[:3]))
 
 
-def picture_kept(layout, refs):
-    # A fresh chain and a walk, then covered, minimised and restored: the picture stays.
+# Each way the window goes away or changes size, and how it comes back, as the probe does
+# it: what happens and its command, what undoes it and its command, and whether the window
+# in between is larger and so still shows all it showed.
+AWAY_AND_BACK = [
+    ("covered", ["cover"], None, None, False),
+    ("minimised", ["minimise"], "restored", ["restore"], False),
+    ("maximised", ["maximise"], "restored", ["restore"], True),
+    ("enlarged to 900 x 700", ["resize", "900", "700"], "shrunk back", ["resize", "685", "579"],
+     True),
+]
+
+
+class Client:
+    """The window's client area as the screen shows it, from its top left corner: the given
+    width and height, or all of it."""
+
+    def __init__(self, size=None):
+        self.layout = Layout()
+        x, y, width, height = self.layout.client
+        self.size = size or (width, height)
+        self.pixels = Screen().block(x, y, *self.size)
+
+
+def differences(before, after):
+    """How many pixels differ, how many of those are black, and how many lie in each
+    control (the smallest that holds them) or elsewhere, as words."""
+    width = before.size[0]
+    controls = sorted((c["rect"][2] * c["rect"][3], name, c["rect"])
+                      for name, c in before.layout.controls.items() if c["visible"])
+    spots, black = {}, 0
+    for i in range(0, len(before.pixels), 3):
+        if before.pixels[i:i + 3] == after.pixels[i:i + 3]:
+            continue
+        black += after.pixels[i:i + 3] == bytes(3)
+        x, y = (i // 3) % width, (i // 3) // width
+        spot = next((name for _, name, (left, top, w, h) in controls
+                     if left <= x < left + w and top <= y < top + h), "elsewhere")
+        spots[spot] = spots.get(spot, 0) + 1
+    return "%d differ, %d of them black%s" % (sum(spots.values()), black, "".join(
+        ", %s %d" % spot for spot in sorted(spots.items())))
+
+
+def picture_kept(layout):
+    # A fresh chain and a walk, then each way away and back: every pixel stays.
     click(*layout.centre("B_Tolvane"))
     click(*layout.centre("B_walk"))
-    before = Board(layout, refs)
-    probe("cover")
-    covered = until(lambda: Board(layout, refs), lambda b: b.picture() == before.picture(),
-                    timeout=5)
-    check(covered.picture() == before.picture(), "the board keeps its picture after being covered")
-    probe("minimise")
-    settle()
-    probe("restore")
-    after = until(lambda: Board(layout, refs),
-                  lambda b: b.picture() == before.picture(), timeout=5)
-    check(after.picture() == before.picture(),
-          "the board keeps its picture after minimising")
+    before = Client()
+    for there, command, back, undo, larger in AWAY_AND_BACK:
+        probe(*command)
+        if larger:
+            during = until(lambda: Client(before.size), lambda c: c.pixels == before.pixels,
+                           timeout=5)
+            check(during.pixels == before.pixels, "%s, the window still shows all it showed: %s"
+                  % (there, differences(before, during)))
+        if undo:
+            settle()
+            probe(*undo)
+        what = there + (" and " + back if back else "")
+        after = until(Client, lambda c: c.pixels == before.pixels, timeout=5)
+        check(after.layout.client == before.layout.client,
+              "%s, the client area is where it was: %s" % (what, after.layout.client,))
+        check(after.pixels == before.pixels, "%s, every pixel of the client area is as before: %s"
+              % (what, differences(before, after)))
 
 
 def scroll_bars():

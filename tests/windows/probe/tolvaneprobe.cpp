@@ -4,7 +4,7 @@
 //   tolvaneprobe layout      the window and every control: place, size, text, state, focus
 //   tolvaneprobe msaa        the board as an MSAA client reads it
 //   tolvaneprobe faces FILE  dice of every face drawn by GDI alone, as a PPM reference
-//   tolvaneprobe cover|minimise|restore|close, resize WIDTH HEIGHT
+//   tolvaneprobe cover|minimise|maximise|restore|close, resize WIDTH HEIGHT
 // Everything it prints is UTF-8, one item a line.
 #include <windows.h>
 
@@ -218,10 +218,17 @@ int main(int argc, char *argv[])
         return faces(argv[2]);
     if (command == "cover")
         return cover();
-    if (command == "minimise" || command == "restore") {
+    const struct
+    {
+        const char *name;
+        int show;
+    } shows[] = {{"minimise", SW_MINIMIZE}, {"maximise", SW_MAXIMIZE}, {"restore", SW_RESTORE}};
+    for (const auto &[name, show] : shows) {
+        if (command != name)
+            continue;
         HWND window = findWindow();
-        ShowWindow(window, command == "minimise" ? SW_MINIMIZE : SW_RESTORE);
-        if (command == "restore")
+        ShowWindow(window, show);
+        if (show == SW_RESTORE)
             SetForegroundWindow(window);
         return 0;
     }
@@ -234,8 +241,8 @@ int main(int argc, char *argv[])
         PostMessageW(findWindow(), WM_CLOSE, 0, 0);
         return 0;
     }
-    std::fprintf(
-        stderr,
-        "usage: tolvaneprobe layout|msaa|faces FILE|cover|minimise|restore|close|resize W H\n");
+    std::fprintf(stderr,
+                 "usage: tolvaneprobe layout|msaa|faces FILE|cover|minimise|maximise|"
+                 "restore|close|resize W H\n");
     return 2;
 }
