@@ -53,13 +53,19 @@ void TDrawGrid::fillRect(const QRect &rect, const QColor &colour)
     QPainter painter(&canvas());
     painter.fillRect(rect, colour);
     update(rect.translated(contentsRect().topLeft()));
-    for (int column = 0; column < Columns; ++column) {
-        for (int row = 0; row < Rows; ++row) {
-            if (rect.contains(cellRect(column, row)))
-                m_record[std::size_t(recordIndex(column, row))] = {colour, QString()};
-        }
-    }
     noteChange();
+}
+
+void TDrawGrid::fillRect(int left, int top, int width, int height, unsigned rgb)
+{
+    fillRect(QRect(left, top, width, height), QColor::fromRgb(QRgb(rgb)));
+}
+
+void TDrawGrid::textOut(int x, int y, const std::string &text, int pointSize, unsigned rgb,
+                        unsigned background)
+{
+    textOut(QPoint(x, y), QString::fromStdString(text), pointSize, QColor::fromRgb(QRgb(rgb)),
+            QColor::fromRgb(QRgb(background)));
 }
 
 void TDrawGrid::textOut(const QPoint &at, const QString &text, int pointSize, const QColor &colour,
@@ -74,23 +80,7 @@ void TDrawGrid::textOut(const QPoint &at, const QString &text, int pointSize, co
     painter.setPen(colour);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
     update(box.translated(contentsRect().topLeft()));
-    const int cell = recordIndex(at.x() / CellSize, at.y() / CellSize);
-    if (at.x() >= 0 && at.y() >= 0 && cell >= 0)
-        m_record[std::size_t(cell)].text = text;
     noteChange();
-}
-
-TDrawGrid::CellShow TDrawGrid::cellShow(int column, int row) const
-{
-    const int cell = recordIndex(column, row);
-    return cell < 0 ? CellShow() : m_record[std::size_t(cell)];
-}
-
-int TDrawGrid::recordIndex(int column, int row)
-{
-    if (column < 0 || column >= Columns || row < 0 || row >= Rows)
-        return -1;
-    return row * Columns + column;
 }
 
 void TDrawGrid::noteChange()

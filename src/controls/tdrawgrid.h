@@ -2,18 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/boardcanvas.h"
+
 #include "chain/boardcell.h"
 
 #include <QFrame>
 #include <QImage>
 
-#include <array>
+class BoardRecord;
 
 // The board: an 11 x 15 raster of 30-pixel cells with no grid lines, used only as a
 // drawing surface. What is painted on it is kept in a picture, so the dice survive
-// whenever the window system asks the board to repaint. Beside the picture it keeps a
-// record of what each cell shows, for those who read the board rather than see it.
-class TDrawGrid : public QFrame
+// whenever the window system asks the board to repaint. The record of what each cell
+// shows, written by the same calls that paint it, is the window's; the board carries it
+// for those who read the board rather than see it.
+class TDrawGrid : public QFrame, public BoardCanvas
 {
     Q_OBJECT
 
@@ -21,15 +24,6 @@ public:
     static constexpr int CellSize = 30;
     static constexpr int Columns = BoardColumns;
     static constexpr int Rows = BoardRows;
-
-    // What a cell shows: the colour it was filled with (invalid while it shows the
-    // background) and the text written on it.
-    struct CellShow
-    {
-        QColor colour;
-        QString text;
-        friend bool operator==(const CellShow &, const CellShow &) = default;
-    };
 
     explicit TDrawGrid(QWidget *parent = nullptr);
 
@@ -42,12 +36,17 @@ public:
     void textOut(const QPoint &at, const QString &text, int pointSize, const QColor &colour,
                  const QColor &background);
 
-    // Written by the same calls that paint: a fill covering a whole cell sets its colour
-    // and wipes its text, a text starting in a cell is that cell's text.
-    CellShow cellShow(int column, int row) const;
+    // The canvas the board's record paints through.
+    void fillRect(int left, int top, int width, int height, unsigned rgb) override;
+    void textOut(int x, int y, const std::string &text, int pointSize, unsigned rgb,
+                 unsigned background) override;
+
+    const BoardRecord *record() const { return m_record; }
+    void setRecord(const BoardRecord *record) { m_record = record; }
 
 signals:
-    // Once after a run of painting, when the event loop is back: the record has changed.
+    // Once after a run of painting, when the event loop is back: the picture and the
+    // record have changed.
     void cellsChanged();
 
 protected:
@@ -58,12 +57,10 @@ private:
     // The system's window colour, as on an empty board.
     QColor background() const;
     QImage &canvas();
-    // Where cell (column, row) sits in the record; -1 off the board.
-    static int recordIndex(int column, int row);
     void noteChange();
 
     QImage m_picture;
     QFont m_canvasFont; // the surface's own, never the board's or the window's
-    std::array<CellShow, Columns * Rows> m_record;
+    const BoardRecord *m_record = nullptr;
     bool m_changePending = false;
 };

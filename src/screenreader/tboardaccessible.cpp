@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tboardaccessible.h"
 
-#include "boardwords.h"
-#include "controls/boardcolours.h"
+#include "board/boardrecord.h"
 #include "controls/tdrawgrid.h"
 #include "tdieaccessible.h"
 
@@ -47,15 +46,17 @@ void TBoardAccessible::renew(int n)
 
 bool TBoardAccessible::isShown(int n) const
 {
-    return BoardWords::isDie(BoardWords::dieShow(*board(), n));
+    const BoardRecord *record = board()->record();
+    return record && record->showsDie(n);
 }
 
 TBoardAccessible::Seen TBoardAccessible::seen(int n) const
 {
-    const TDrawGrid::CellShow show = BoardWords::dieShow(*board(), n);
-    if (!BoardWords::isDie(show))
+    if (!isShown(n))
         return {};
-    return {true, BoardWords::dieName(n, show), BoardWords::colourName(show.colour)};
+    const BoardRecord &record = *board()->record();
+    return {true, QString::fromStdString(record.dieName(n)),
+            QString::fromStdString(record.colourName(n))};
 }
 
 int TBoardAccessible::childCount() const
@@ -103,15 +104,8 @@ QString TBoardAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
         return QStringLiteral("Würfelkette");
     case QAccessible::Description: {
-        int dice = 0;
-        int lastRed = 0;
-        for (int n = 1; n <= MaxDice; ++n) {
-            const QColor colour = BoardWords::dieShow(*board(), n).colour;
-            dice += BoardWords::isDie({colour, QString()});
-            if (colour == clRed)
-                lastRed = n;
-        }
-        return BoardWords::boardSummary(dice, lastRed);
+        const BoardRecord *record = board()->record();
+        return record ? QString::fromStdString(record->summary()) : QString();
     }
     default:
         return QAccessibleWidget::text(t);

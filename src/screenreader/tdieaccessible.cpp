@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tdieaccessible.h"
 
-#include "boardwords.h"
+#include "board/boardrecord.h"
 #include "controls/tdrawgrid.h"
 
 #include "chain/dieposition.h"
@@ -16,7 +16,7 @@ TDieAccessible::TDieAccessible(TDrawGrid *board, int die)
 
 bool TDieAccessible::isShown() const
 {
-    return m_board && BoardWords::isDie(BoardWords::dieShow(*m_board, m_die));
+    return m_board && m_board->record() && m_board->record()->showsDie(m_die);
 }
 
 bool TDieAccessible::isValid() const
@@ -36,14 +36,14 @@ QAccessibleInterface *TDieAccessible::parent() const
 
 QString TDieAccessible::text(QAccessible::Text t) const
 {
-    if (!m_board)
+    if (!m_board || !m_board->record())
         return {};
-    const TDrawGrid::CellShow show = BoardWords::dieShow(*m_board, m_die);
+    const BoardRecord &record = *m_board->record();
     switch (t) {
     case QAccessible::Name:
-        return BoardWords::dieName(m_die, show);
+        return QString::fromStdString(record.dieName(m_die));
     case QAccessible::Description:
-        return BoardWords::colourName(show.colour);
+        return QString::fromStdString(record.colourName(m_die));
     default:
         return {};
     }

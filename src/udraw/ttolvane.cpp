@@ -4,17 +4,9 @@
 #include "ui_ttolvane.h"
 
 #include "commands/dicewords.h"
-#include "controls/boardcolours.h"
+#include "controls/tdrawgrid.h"
 #include "screenreader/tolvaneaccessibility.h"
 #include "udraw.h"
-
-#include "chain/dieposition.h"
-
-namespace {
-
-constexpr int FacePointSize = 14;
-
-} // namespace
 
 TTolvane::TTolvane(QWidget *parent)
     : TForm(parent)
@@ -22,6 +14,8 @@ TTolvane::TTolvane(QWidget *parent)
     , m_commands(Udraw::chain())
 {
     m_ui->setupUi(this);
+    m_record = std::make_unique<BoardRecord>(Udraw::chain(), *m_ui->DrawGrid1);
+    m_ui->DrawGrid1->setRecord(m_record.get());
     adoptStoredLayout(m_ui->scrollArea);
     FormCreate();
 }
@@ -50,33 +44,17 @@ void TTolvane::FormCreate()
 
 void TTolvane::PaintDie(int n, const QColor &colour)
 {
-    const BoardCell cell = DiePosition(n);
-    const QRect r = m_ui->DrawGrid1->cellRect(cell.column, cell.row);
-    m_ui->DrawGrid1->fillRect(r, colour);
-    // The face sits 5 pixels left of the cell's middle, 3 below its top.
-    const QPoint at(r.left() + r.width() / 2 - 5, r.top() + 3);
-    m_ui->DrawGrid1->textOut(at, QString::number(Udraw::chain().Dice(n)), FacePointSize, clBlack,
-                             colour);
+    m_record->PaintDie(n, colour.rgb() & 0xFFFFFFu);
 }
 
 void TTolvane::BlankCell(int column, int row)
 {
-    m_ui->DrawGrid1->fillRect(m_ui->DrawGrid1->cellRect(column, row), clWhite);
-}
-
-void TTolvane::paintDie(int n, DieColour colour)
-{
-    PaintDie(n, colour == DieColour::Red ? clRed : clYellow);
-}
-
-void TTolvane::blankCell(int column, int row)
-{
-    BlankCell(column, row);
+    m_record->BlankCell(column, row);
 }
 
 void TTolvane::B_TolvaneClick()
 {
-    const CommandOutcome outcome = m_commands.newChain(*this);
+    const CommandOutcome outcome = m_commands.newChain(*m_record);
     // Changing the index runs RadioGroup1Click here and now; it repaints die 1 as it is.
     m_ui->RadioGroup1->setItemIndex(Udraw::chain().Dice(1) - 1);
     m_ui->RadioGroup1->setVisible(true);
@@ -89,7 +67,7 @@ void TTolvane::B_TolvaneClick()
 void TTolvane::RadioGroup1Click()
 {
     const int face = m_ui->RadioGroup1->itemIndex() + 1;
-    CommandOutcome outcome = m_commands.setFirstFace(*this, face);
+    CommandOutcome outcome = m_commands.setFirstFace(*m_record, face);
     // A screen reader speaks an item the keyboard moves to, not one the mouse clicks.
     if (m_ui->RadioGroup1->choosingWithMouse())
         outcome.words = DiceWords::firstFace(face);
@@ -98,12 +76,12 @@ void TTolvane::RadioGroup1Click()
 
 void TTolvane::B_walkClick()
 {
-    applyOutcome(m_ui->B_walk, m_commands.walk(*this, m_ui->RadioGroup1->itemIndex() + 1));
+    applyOutcome(m_ui->B_walk, m_commands.walk(*m_record, m_ui->RadioGroup1->itemIndex() + 1));
 }
 
 void TTolvane::BitBtn2Click()
 {
-    applyOutcome(m_ui->BitBtn2, m_commands.dropLastDie(*this));
+    applyOutcome(m_ui->BitBtn2, m_commands.dropLastDie(*m_record));
 }
 
 void TTolvane::applyOutcome(QWidget *control, const CommandOutcome &outcome)

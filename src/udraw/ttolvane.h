@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "commands/boardface.h"
+#include "board/boardrecord.h"
 #include "commands/chaincommands.h"
 #include "controls/tform.h"
 #include "screenreader/buttonoutcomes.h"
@@ -18,7 +18,7 @@ class TDrawGrid;
 class TRadioGroup;
 
 // The one window: the board and the four commands on the chain.
-class TTolvane : public TForm, private BoardFace
+class TTolvane : public TForm
 {
     Q_OBJECT
 
@@ -41,15 +41,13 @@ public slots:
     void BitBtn2Click();
 
 private:
-    // The commands paint through the two primitives.
-    void paintDie(int n, DieColour colour) override;
-    void blankCell(int column, int row) override;
     // Wipes the descriptions the outcome makes untrue, then tells it on `control`.
     void applyOutcome(QWidget *control, const CommandOutcome &outcome);
     // What a command did, for screen readers: kept on its control, if any, and announced.
     void tellOutcome(QWidget *control, const QString &outcome);
 
     std::unique_ptr<Ui::TTolvane> m_ui;
+    std::unique_ptr<BoardRecord> m_record; // paints on the board, which the .ui makes
     ChainCommands m_commands;
     ButtonOutcomes m_outcomes;
 };

@@ -5,16 +5,13 @@
 #include "screenreaderlibraries.h"
 #include "winboard.h"
 
-#include "chain/dicechain.h"
+#include "board/boardrecord.h"
+
 #include "chain/dieposition.h"
-#include "commands/dicewords.h"
 
 #include <string>
 
 namespace {
-
-constexpr COLORREF Yellow = RGB(255, 255, 0);
-constexpr COLORREF Red = RGB(255, 0, 0);
 
 BSTR bstr(const std::string &utf8)
 {
@@ -24,27 +21,6 @@ BSTR bstr(const std::string &utf8)
         return nullptr;
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text, length);
     return text;
-}
-
-std::string utf8(const std::wstring &text)
-{
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string out(std::size_t(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), out.data(), length, nullptr,
-                        nullptr);
-    return out;
-}
-
-bool isDie(const WinBoard::CellShow &show)
-{
-    return show.filled && (show.colour == Yellow || show.colour == Red);
-}
-
-WinBoard::CellShow dieShow(const WinBoard &board, int die)
-{
-    const BoardCell cell = DiePosition(die);
-    return board.cellShow(cell.column, cell.row);
 }
 
 // As VariantInit does: a variant that holds nothing.
@@ -122,12 +98,7 @@ HRESULT BoardAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS *, VARIAN
 
 std::vector<int> BoardAccessible::shownDice() const
 {
-    std::vector<int> dice;
-    for (int n = 1; m_board && n <= DiceChain::ChainLength; ++n) {
-        if (isDie(dieShow(*m_board, n)))
-            dice.push_back(n);
-    }
-    return dice;
+    return m_board && m_board->record() ? m_board->record()->diceShown() : std::vector<int>();
 }
 
 int BoardAccessible::dieOf(const VARIANT &child) const
@@ -173,8 +144,7 @@ HRESULT BoardAccessible::get_accName(VARIANT child, BSTR *name)
     const int die = dieOf(child);
     if (die < 0)
         return E_INVALIDARG;
-    *name = die == 0 ? bstr("Würfelkette")
-                     : bstr(DiceWords::dieName(die, utf8(dieShow(*m_board, die).text)));
+    *name = die == 0 ? bstr("Würfelkette") : bstr(m_board->record()->dieName(die));
     return S_OK;
 }
 
@@ -192,18 +162,10 @@ HRESULT BoardAccessible::get_accDescription(VARIANT child, BSTR *description)
     const int die = dieOf(child);
     if (die < 0)
         return E_INVALIDARG;
-    if (die > 0) {
-        const bool red = dieShow(*m_board, die).colour == Red;
-        *description = bstr(DiceWords::colourName(red ? DieColour::Red : DieColour::Yellow));
-        return S_OK;
-    }
-    const std::vector<int> dice = shownDice();
-    int lastRed = 0;
-    for (int n : dice) {
-        if (dieShow(*m_board, n).colour == Red)
-            lastRed = n;
-    }
-    *description = bstr(DiceWords::boardSummary(int(dice.size()), lastRed));
+    const BoardRecord *record = m_board->record();
+    if (!record)
+        return S_FALSE;
+    *description = bstr(die > 0 ? record->colourName(die) : record->summary());
     return S_OK;
 }
 

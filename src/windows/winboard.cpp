@@ -18,6 +18,19 @@ constexpr int ClientWidth = 380;
 constexpr int ClientHeight = 504;
 constexpr int PointsPerInch = 72;
 
+COLORREF colorRef(unsigned rgb)
+{
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+std::wstring wide(const std::string &utf8)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring text(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text.data(), length);
+    return text;
+}
+
 } // namespace
 
 void WinBoard::registerClass(HINSTANCE instance)
@@ -77,25 +90,19 @@ RECT WinBoard::cellRect(int column, int row)
     return RECT{column * CellSize, row * CellSize, (column + 1) * CellSize, (row + 1) * CellSize};
 }
 
-void WinBoard::fillRect(const RECT &rect, COLORREF colour)
+void WinBoard::fillRect(int left, int top, int width, int height, unsigned rgb)
 {
-    HBRUSH brush = CreateSolidBrush(colour);
+    const RECT rect{left, top, left + width, top + height};
+    HBRUSH brush = CreateSolidBrush(colorRef(rgb));
     FillRect(canvas(), &rect, brush);
     DeleteObject(brush);
     InvalidateRect(m_window, &rect, FALSE);
-    for (int column = 0; column < Columns; ++column) {
-        for (int row = 0; row < Rows; ++row) {
-            const RECT cell = cellRect(column, row);
-            if (cell.left >= rect.left && cell.top >= rect.top && cell.right <= rect.right
-                && cell.bottom <= rect.bottom)
-                m_record[std::size_t(recordIndex(column, row))] = {true, colour, {}};
-        }
-    }
 }
 
-void WinBoard::textOut(POINT at, const std::wstring &text, int pointSize, COLORREF colour,
-                       COLORREF background)
+void WinBoard::textOut(int x, int y, const std::string &utf8, int pointSize, unsigned rgb,
+                       unsigned background)
 {
+    const std::wstring text = wide(utf8);
     HDC dc = canvas();
     const int height = MulDiv(pointSize, GetDeviceCaps(dc, LOGPIXELSY), PointsPerInch);
     if (!m_faceFont || height != m_faceFontHeight) {
@@ -108,31 +115,15 @@ void WinBoard::textOut(POINT at, const std::wstring &text, int pointSize, COLORR
         m_faceFontHeight = height;
     }
     const HGDIOBJ oldFont = SelectObject(dc, m_faceFont);
-    SetTextColor(dc, colour);
-    SetBkColor(dc, background);
+    SetTextColor(dc, colorRef(rgb));
+    SetBkColor(dc, colorRef(background));
     SetBkMode(dc, OPAQUE);
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
-    TextOutW(dc, at.x, at.y, text.c_str(), int(text.size()));
+    TextOutW(dc, x, y, text.c_str(), int(text.size()));
     SelectObject(dc, oldFont);
-    const RECT box{at.x, at.y, at.x + extent.cx, at.y + extent.cy};
+    const RECT box{x, y, x + extent.cx, y + extent.cy};
     InvalidateRect(m_window, &box, FALSE);
-    const int cell = recordIndex(at.x / CellSize, at.y / CellSize);
-    if (at.x >= 0 && at.y >= 0 && cell >= 0)
-        m_record[std::size_t(cell)].text = text;
-}
-
-WinBoard::CellShow WinBoard::cellShow(int column, int row) const
-{
-    const int cell = recordIndex(column, row);
-    return cell < 0 ? CellShow() : m_record[std::size_t(cell)];
-}
-
-int WinBoard::recordIndex(int column, int row)
-{
-    if (column < 0 || column >= Columns || row < 0 || row >= Rows)
-        return -1;
-    return row * Columns + column;
 }
 
 void WinBoard::announceChange()

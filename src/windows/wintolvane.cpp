@@ -32,15 +32,6 @@ constexpr int ItemLeft = 11, ItemTop = 27, ItemColumn = 50, ItemRow = 25, ItemWi
               ItemHeight = 20;
 constexpr int WindowFontHeight = 10, ControlFontHeight = 16, LabelFontHeight = 19;
 constexpr int StoredTextHeight = 13, StoredPixelsPerInch = 96;
-constexpr int FacePointSize = 14;
-constexpr COLORREF clWhite = RGB(255, 255, 255);
-constexpr COLORREF clBlack = RGB(0, 0, 0);
-
-COLORREF colourOf(DieColour colour)
-{
-    const unsigned rgb = dieRgb(colour);
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
 
 bool isEnter(const MSG &message)
 {
@@ -136,6 +127,8 @@ void WinTolvane::createControls()
     // Created in tab order: a dialog's Tab and arrow keys follow the order of the children.
     m_ui.DrawGrid1
         = std::make_unique<WinBoard>(m_window, m_instance, scaled(DrawGrid1Place), DrawGrid1Id);
+    m_record = std::make_unique<BoardRecord>(m_chain, *m_ui.DrawGrid1);
+    m_ui.DrawGrid1->setRecord(m_record.get());
     m_ui.B_Tolvane
         = createControl(L"BUTTON", L"Tolvane erzeugen", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                         B_TolvanePlace, B_TolvaneId, m_controlFont);
@@ -183,32 +176,19 @@ void WinTolvane::FormCreate()
 
 void WinTolvane::PaintDie(int n, COLORREF colour)
 {
-    const BoardCell cell = DiePosition(n);
-    const RECT r = WinBoard::cellRect(cell.column, cell.row);
-    m_ui.DrawGrid1->fillRect(r, colour);
-    // The face sits 5 pixels left of the cell's middle, 3 below its top.
-    const POINT at{(r.left + r.right) / 2 - 5, r.top + 3};
-    m_ui.DrawGrid1->textOut(at, std::to_wstring(m_chain.Dice(n)), FacePointSize, clBlack, colour);
+    m_record->PaintDie(n,
+                       unsigned(GetRValue(colour)) << 16 | unsigned(GetGValue(colour)) << 8
+                           | GetBValue(colour));
 }
 
 void WinTolvane::BlankCell(int column, int row)
 {
-    m_ui.DrawGrid1->fillRect(WinBoard::cellRect(column, row), clWhite);
-}
-
-void WinTolvane::paintDie(int n, DieColour colour)
-{
-    PaintDie(n, colourOf(colour));
-}
-
-void WinTolvane::blankCell(int column, int row)
-{
-    BlankCell(column, row);
+    m_record->BlankCell(column, row);
 }
 
 void WinTolvane::B_TolvaneClick()
 {
-    const CommandOutcome outcome = m_commands.newChain(*this);
+    const CommandOutcome outcome = m_commands.newChain(*m_record);
     // Changing the index runs RadioGroup1Click here and now; it repaints die 1 as it is.
     setItemIndex(m_chain.Dice(1) - 1);
     showRadioGroup(true);
@@ -220,17 +200,17 @@ void WinTolvane::B_TolvaneClick()
 
 void WinTolvane::RadioGroup1Click()
 {
-    tellOutcome(m_ui.RadioGroup1, m_commands.setFirstFace(*this, m_itemIndex + 1));
+    tellOutcome(m_ui.RadioGroup1, m_commands.setFirstFace(*m_record, m_itemIndex + 1));
 }
 
 void WinTolvane::B_walkClick()
 {
-    tellOutcome(m_ui.B_walk, m_commands.walk(*this, m_itemIndex + 1));
+    tellOutcome(m_ui.B_walk, m_commands.walk(*m_record, m_itemIndex + 1));
 }
 
 void WinTolvane::BitBtn2Click()
 {
-    tellOutcome(m_ui.BitBtn2, m_commands.dropLastDie(*this));
+    tellOutcome(m_ui.BitBtn2, m_commands.dropLastDie(*m_record));
 }
 
 void WinTolvane::tellOutcome(HWND control, const CommandOutcome &outcome)
@@ -413,6 +393,7 @@ LRESULT WinTolvane::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
     case WM_DESTROY:
+        m_record.reset();
         m_ui.DrawGrid1.reset();
         PostQuitMessage(0);
         m_window = nullptr;

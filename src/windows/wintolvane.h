@@ -5,7 +5,7 @@
 #include "outcomenotice.h"
 #include "winboard.h"
 
-#include "commands/boardface.h"
+#include "board/boardrecord.h"
 #include "commands/chaincommands.h"
 
 #include <windows.h>
@@ -19,7 +19,7 @@ class DieRoller;
 // The one window on Windows, with native controls of the same names, places, texts and
 // keys as on Linux. The commands themselves are the shared ones; this only wires them to
 // the controls, paints and tells.
-class WinTolvane : private BoardFace
+class WinTolvane
 {
 public:
     // The controls' identifiers; none is IDOK or IDCANCEL, so Escape clicks nothing.
@@ -34,7 +34,7 @@ public:
     };
 
     WinTolvane(HINSTANCE instance, DiceChain &chain, DieRoller &roller);
-    ~WinTolvane() override;
+    ~WinTolvane();
     WinTolvane(const WinTolvane &) = delete;
     WinTolvane &operator=(const WinTolvane &) = delete;
 
@@ -79,8 +79,6 @@ private:
     void showControl(HWND control, bool visible);
     void updateScrollExtent();
     void scroll(int bar, int request);
-    void paintDie(int n, DieColour colour) override;
-    void blankCell(int column, int row) override;
     void tellOutcome(HWND control, const CommandOutcome &outcome);
 
     HINSTANCE m_instance;
@@ -90,6 +88,7 @@ private:
     OutcomeNotice m_notice;
     HWND m_window = nullptr;
     Controls m_ui;
+    std::unique_ptr<BoardRecord> m_record; // paints on DrawGrid1, made with it
     HFONT m_windowFont = nullptr;
     HFONT m_controlFont = nullptr;
     HFONT m_labelFont = nullptr;

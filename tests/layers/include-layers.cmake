@@ -7,11 +7,12 @@ cmake_minimum_required(VERSION 3.25)
 set(layers
     "chain:"
     "commands:chain"
-    "controls:chain"
+    "board:commands"
+    "controls:board"
     "screenreader:controls,commands"
     "udraw:screenreader"
     "app:udraw"
-    "windows:commands"
+    "windows:board"
     # The odds know the rules of the rows, nothing of a chain on a board or a window.
     "odds:"
     "oddstool:odds,chain"
