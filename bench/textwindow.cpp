@@ -5,6 +5,7 @@
 // button's own place and font. The text brings in Qt's font database, fontconfig and
 // FreeType, which no window with text avoids.
 #include "app/firstframe.h"
+#include "layout/windowlayout.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,14 +16,19 @@ int main(int argc, char *argv[])
     markStartupStep("main");
     QApplication app(argc, argv);
     markStartupStep("QApplication");
+    const WindowLayout::Place outer = WindowLayout::Window;
+    const WindowLayout::Control &stored = WindowLayout::control("B_Tolvane");
     QWidget window;
-    window.resize(685, 579);
-    window.move(212, 141);
-    auto *button = new QPushButton(QStringLiteral("Tolvane erzeugen"), &window);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(16);
+    window.resize(outer.width, outer.height);
+    window.move(outer.left, outer.top);
+    auto *button = new QPushButton(
+        QString::fromUtf8(stored.text.data(), qsizetype(stored.text.size())), &window);
+    QFont font(QString::fromUtf8(WindowLayout::FontFamily.data(),
+                                 qsizetype(WindowLayout::FontFamily.size())));
+    font.setPixelSize(stored.fontHeight);
     button->setFont(font);
-    button->setGeometry(457, 39, 195, 33);
+    button->setGeometry(stored.place.left, stored.place.top, stored.place.width,
+                        stored.place.height);
     markStartupStep("widgets");
     reportFirstFrame(&window);
     window.show();

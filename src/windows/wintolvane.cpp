@@ -7,31 +7,32 @@
 #include "checkglyph.h"
 
 #include "chain/dicechain.h"
-#include "chain/dieposition.h"
 #include "chain/dieroller.h"
+#include "layout/windowlayout.h"
 
-#include <cwchar>
 #include <initializer_list>
 #include <string>
 
 namespace {
 
 const wchar_t ClassName[] = L"TTolvane";
-const wchar_t Caption[] = L"Tolvane  nach Quendler  (vom Tolvane-Team)";
-const wchar_t Label1Text[] = L"Letzten Würfel löschen?";
-// Where the window and its controls are stored: screen and client pixels at 96 per inch.
-constexpr RECT Outer{212, 141, 212 + 685, 141 + 579};
-constexpr RECT DrawGrid1Place{43, 13, 43 + 384, 13 + 508};
-constexpr RECT B_TolvanePlace{457, 39, 457 + 195, 39 + 33};
-constexpr RECT BitBtn2Place{497, 327, 497 + 118, 327 + 33};
-constexpr RECT Label1Place{455, 293, 455 + 201, 293 + 24};
-constexpr RECT B_walkPlace{496, 215, 496 + 118, 215 + 33};
-constexpr RECT RadioGroup1Place{470, 98, 470 + 170, 98 + 85};
 // The faces in three columns of two, filled top to bottom, as the Linux group lays them.
 constexpr int ItemLeft = 11, ItemTop = 27, ItemColumn = 50, ItemRow = 25, ItemWidth = 48,
               ItemHeight = 20;
-constexpr int WindowFontHeight = 10, ControlFontHeight = 16, LabelFontHeight = 19;
 constexpr int StoredTextHeight = 13, StoredPixelsPerInch = 96;
+
+std::wstring wide(std::string_view utf8)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring text(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text.data(), length);
+    return text;
+}
+
+RECT rectOf(const WindowLayout::Place &place)
+{
+    return RECT{place.left, place.top, place.left + place.width, place.top + place.height};
+}
 
 bool isEnter(const MSG &message)
 {
@@ -57,20 +58,23 @@ WinTolvane::WinTolvane(HINSTANCE instance, DiceChain &chain, DieRoller &roller)
     // The window's font follows the screen's pixels per inch; the controls' fonts and
     // places follow the height of its "0".
     HDC screen = GetDC(nullptr);
-    m_windowFont = layoutFont(
-        MulDiv(WindowFontHeight, GetDeviceCaps(screen, LOGPIXELSY), StoredPixelsPerInch));
+    m_windowFont = layoutFont(MulDiv(WindowLayout::WindowFontHeight,
+                                     GetDeviceCaps(screen, LOGPIXELSY), StoredPixelsPerInch));
     const HGDIOBJ old = SelectObject(screen, m_windowFont);
     SIZE zero{};
     GetTextExtentPoint32W(screen, L"0", 1, &zero);
     SelectObject(screen, old);
     ReleaseDC(nullptr, screen);
     m_textHeight = zero.cy;
-    m_controlFont = layoutFont(MulDiv(ControlFontHeight, m_textHeight, StoredTextHeight));
-    m_labelFont = layoutFont(MulDiv(LabelFontHeight, m_textHeight, StoredTextHeight));
+    m_controlFont = layoutFont(
+        MulDiv(WindowLayout::control("B_Tolvane").fontHeight, m_textHeight, StoredTextHeight));
+    m_labelFont = layoutFont(
+        MulDiv(WindowLayout::control("Label1").fontHeight, m_textHeight, StoredTextHeight));
     // The window's own place and size are never scaled.
-    CreateWindowExW(0, ClassName, Caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, Outer.left,
-                    Outer.top, Outer.right - Outer.left, Outer.bottom - Outer.top, nullptr, nullptr,
-                    instance, this);
+    const WindowLayout::Place outer = WindowLayout::Window;
+    CreateWindowExW(0, ClassName, wide(WindowLayout::Caption).c_str(),
+                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top, outer.width,
+                    outer.height, nullptr, nullptr, instance, this);
 }
 
 WinTolvane::~WinTolvane()
@@ -111,8 +115,8 @@ RECT WinTolvane::scaled(RECT place) const
     return RECT{scale(place.left), scale(place.top), scale(place.right), scale(place.bottom)};
 }
 
-HWND WinTolvane::createControl(const wchar_t *type, const wchar_t *text, DWORD style, RECT place,
-                               int id, HFONT font, DWORD exStyle)
+HWND WinTolvane::createWindow(const wchar_t *type, const wchar_t *text, DWORD style, RECT place,
+                              int id, HFONT font, DWORD exStyle)
 {
     const RECT r = scaled(place);
     HWND control = CreateWindowExW(exStyle, type, text, WS_CHILD | WS_VISIBLE | style, r.left,
@@ -122,43 +126,52 @@ HWND WinTolvane::createControl(const wchar_t *type, const wchar_t *text, DWORD s
     return control;
 }
 
+HWND WinTolvane::createControl(const wchar_t *type, std::string_view name, DWORD style, int id,
+                               HFONT font, DWORD exStyle)
+{
+    const WindowLayout::Control &control = WindowLayout::control(name);
+    return createWindow(type, wide(control.text).c_str(), style, rectOf(control.place), id, font,
+                        exStyle);
+}
+
 void WinTolvane::createControls()
 {
     // Created in tab order: a dialog's Tab and arrow keys follow the order of the children.
-    m_ui.DrawGrid1
-        = std::make_unique<WinBoard>(m_window, m_instance, scaled(DrawGrid1Place), DrawGrid1Id);
+    m_ui.DrawGrid1 = std::make_unique<WinBoard>(
+        m_window, m_instance, scaled(rectOf(WindowLayout::control("DrawGrid1").place)),
+        DrawGrid1Id);
     m_record = std::make_unique<BoardRecord>(m_chain, *m_ui.DrawGrid1);
     m_ui.DrawGrid1->setRecord(m_record.get());
-    m_ui.B_Tolvane
-        = createControl(L"BUTTON", L"Tolvane erzeugen", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                        B_TolvanePlace, B_TolvaneId, m_controlFont);
-    m_ui.BitBtn2 = createControl(L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                 BitBtn2Place, BitBtn2Id, m_controlFont);
+    m_ui.B_Tolvane = createControl(L"BUTTON", "B_Tolvane", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                                   B_TolvaneId, m_controlFont);
+    m_ui.BitBtn2 = createControl(L"BUTTON", "BitBtn2", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                                 BitBtn2Id, m_controlFont);
     m_glyph = checkGlyph();
     SendMessageW(m_ui.BitBtn2, BM_SETIMAGE, IMAGE_ICON, LPARAM(m_glyph));
     // Sized to its text, as the label sizes itself.
-    m_ui.Label1 = createControl(L"STATIC", Label1Text, SS_LEFT | SS_NOPREFIX | WS_GROUP,
-                                Label1Place, Label1Id, m_labelFont);
+    m_ui.Label1 = createControl(L"STATIC", "Label1", SS_LEFT | SS_NOPREFIX | WS_GROUP, Label1Id,
+                                m_labelFont);
     HDC dc = GetDC(m_ui.Label1);
     const HGDIOBJ old = SelectObject(dc, m_labelFont);
     SIZE text{};
-    GetTextExtentPoint32W(dc, Label1Text, int(wcslen(Label1Text)), &text);
+    const std::wstring label = wide(WindowLayout::control("Label1").text);
+    GetTextExtentPoint32W(dc, label.c_str(), int(label.size()), &text);
     SelectObject(dc, old);
     ReleaseDC(m_ui.Label1, dc);
     SetWindowPos(m_ui.Label1, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER);
-    m_ui.B_walk = createControl(L"BUTTON", L"walk", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
-                                B_walkPlace, B_walkId, m_controlFont);
+    m_ui.B_walk = createControl(L"BUTTON", "B_walk", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                                B_walkId, m_controlFont);
     // A group box draws its frame and caption, never its inside. Clipped out of the window's
     // paint like the board, that inside would be painted by no one, and show black once the
     // window is drawn anew (restored, maximised, resized); transparent, the window paints it.
-    m_ui.RadioGroup1
-        = createControl(L"BUTTON", L"Augenzahl 1. Würfel", BS_GROUPBOX | WS_GROUP, RadioGroup1Place,
-                        RadioGroup1Id, m_controlFont, WS_EX_TRANSPARENT);
+    m_ui.RadioGroup1 = createControl(L"BUTTON", "RadioGroup1", BS_GROUPBOX | WS_GROUP,
+                                     RadioGroup1Id, m_controlFont, WS_EX_TRANSPARENT);
+    const WindowLayout::Place group = WindowLayout::control("RadioGroup1").place;
     for (int i = 0; i < 6; ++i) {
-        const LONG left = RadioGroup1Place.left + ItemLeft + (i / 2) * ItemColumn;
-        const LONG top = RadioGroup1Place.top + ItemTop + (i % 2) * ItemRow;
+        const LONG left = group.left + ItemLeft + (i / 2) * ItemColumn;
+        const LONG top = group.top + ItemTop + (i % 2) * ItemRow;
         const wchar_t face[2] = {wchar_t(L'1' + i), 0};
-        m_ui.items[std::size_t(i)] = createControl(
+        m_ui.items[std::size_t(i)] = createWindow(
             L"BUTTON", face, BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0),
             RECT{left, top, left + ItemWidth, top + ItemHeight}, FirstItemId + i, m_controlFont);
     }

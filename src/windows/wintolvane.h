@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 class DiceChain;
 class DieRoller;
@@ -68,8 +69,11 @@ private:
     friend LRESULT CALLBACK objectWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
-    HWND createControl(const wchar_t *type, const wchar_t *text, DWORD style, RECT place, int id,
-                       HFONT font, DWORD exStyle = 0);
+    HWND createWindow(const wchar_t *type, const wchar_t *text, DWORD style, RECT place, int id,
+                      HFONT font, DWORD exStyle = 0);
+    // The stored layout's control of that name, with its text and place.
+    HWND createControl(const wchar_t *type, std::string_view name, DWORD style, int id, HFONT font,
+                       DWORD exStyle = 0);
     static HFONT layoutFont(int pixelHeight);
     // The stored layout is for a "0" 13 pixels high; other fonts scale every control.
     RECT scaled(RECT place) const;

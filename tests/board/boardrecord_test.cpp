@@ -88,7 +88,8 @@ TEST_F(Board, TheRecordTellsWhatIsPaintedNotWhatTheChainHolds)
     commands.walk(record, 5); // 1 -> 6 -> 8 -> ... on faces of 2, then the last die's 6
     const std::vector<int> landings = chain.WalkLandings();
     EXPECT_EQ(record.colourName(landings.front()), "rot");
-    EXPECT_EQ(record.summary(), "60 Würfel, letzter roter Würfel: " + std::to_string(landings.back()));
+    EXPECT_EQ(record.summary(),
+              "60 Würfel, letzter roter Würfel: " + std::to_string(landings.back()));
 
     // A face change repaints die 1 alone: the walk's red dice stay red on the board.
     commands.setFirstFace(record, 2);

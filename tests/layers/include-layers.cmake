@@ -8,15 +8,16 @@ set(layers
     "chain:"
     "commands:chain"
     "board:commands"
+    "layout:"
     "controls:board"
     "screenreader:controls,commands"
-    "udraw:screenreader"
+    "udraw:screenreader,layout"
     "app:udraw"
-    "windows:board"
+    "windows:board,layout"
     # The odds know the rules of the rows, nothing of a chain on a board or a window.
     "odds:"
     "oddstool:odds,chain"
-    "bench:app,oddstool")
+    "bench:app,oddstool,layout")
 
 set(folders)
 foreach(layer ${layers})

@@ -3,12 +3,14 @@
 #include "chain/dieposition.h"
 #include "controls/tdrawgrid.h"
 #include "controls/tradiogroup.h"
+#include "layout/windowlayout.h"
 #include "support/boardpixels.h"
 #include "support/facesdraw.h"
 #include "support/tolvanelook.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -121,9 +124,9 @@ void TTolvaneTest::freshWindowShowsOnlyTheBoardAndNewChain()
 {
     TOLVANE_CHECK(startWindow());
     // The stored place and size are the outer ones, frame included.
-    QCOMPARE(m_window->frameGeometry(), QRect(212, 141, 685, 579));
-    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Tolvane  nach Quendler  (")));
-    QVERIFY(m_window->windowTitle().endsWith(QLatin1Char(')')));
+    const WindowLayout::Place outer = WindowLayout::Window;
+    QCOMPARE(m_window->frameGeometry(), QRect(outer.left, outer.top, outer.width, outer.height));
+    QCOMPARE(m_window->windowTitle(), QString::fromUtf8(WindowLayout::Caption.data()));
 
     std::set<QString> visible;
     for (const char *name : TolvaneLook::ControlNames) {
@@ -144,35 +147,59 @@ void TTolvaneTest::freshWindowShowsOnlyTheBoardAndNewChain()
     }
 }
 
+// The Designer file against the stored layout every other face is placed by: neither is
+// taken from the other, so a change to one alone fails here.
 void TTolvaneTest::storedLayout_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
-    QTest::addColumn<int>("fontPixels");
-    QTest::newRow("board") << "DrawGrid1" << QRect(43, 13, 384, 508) << 10;
-    QTest::newRow("new chain") << "B_Tolvane" << QRect(457, 39, 195, 33) << 16;
-    QTest::newRow("OK") << "BitBtn2" << QRect(497, 327, 118, 33) << 16;
-    QTest::newRow("walk") << "B_walk" << QRect(496, 215, 118, 33) << 16;
-    QTest::newRow("radio group") << "RadioGroup1" << QRect(470, 98, 170, 85) << 16;
-    QTest::newRow("label") << "Label1" << QRect(455, 293, 0, 0) << 19;
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < WindowLayout::Controls.size(); ++i)
+        QTest::newRow(WindowLayout::Controls[i].name.data()) << int(i);
 }
 
 void TTolvaneTest::storedLayout()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    QFETCH(int, fontPixels);
+    QFETCH(int, index);
+    const WindowLayout::Control &stored = WindowLayout::Controls[std::size_t(index)];
+    const QString name = QString::fromUtf8(stored.name.data(), qsizetype(stored.name.size()));
+    const QString text = QString::fromUtf8(stored.text.data(), qsizetype(stored.text.size()));
+    const WindowLayout::Place place = stored.place;
     TOLVANE_CHECK(startWindow("1"));
-    TOLVANE_CHECK(click("B_Tolvane"));
-    const QWidget *widget = m_window->findChild<QWidget *>(name);
+    QWidget *widget = m_window->findChild<QWidget *>(name);
     QVERIFY(widget);
+    QCOMPARE(widget->isVisible(), stored.shownAtStart);
+    TOLVANE_CHECK(click("B_Tolvane"));
     // Positions are in the window's client area.
-    QCOMPARE(widget->mapTo(m_window.get(), QPoint(0, 0)), rect.topLeft());
-    if (rect.isEmpty()) // the label sizes itself to its text
+    QCOMPARE(widget->mapTo(m_window.get(), QPoint(0, 0)), QPoint(place.left, place.top));
+    if (name == QLatin1String("Label1")) // the label sizes itself to its text
         QCOMPARE(widget->size(), widget->sizeHint());
     else
-        QCOMPARE(widget->size(), rect.size());
-    QCOMPARE(widget->font().pixelSize(), fontPixels);
+        QCOMPARE(widget->size(), QSize(place.width, place.height));
+    QCOMPARE(widget->font().pixelSize(),
+             stored.fontHeight ? stored.fontHeight : WindowLayout::WindowFontHeight);
+    QCOMPARE(widget->font().family(), QString::fromUtf8(WindowLayout::FontFamily.data()));
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        QCOMPARE(button->text(), text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    else if (auto *group = qobject_cast<QGroupBox *>(widget))
+        QCOMPARE(group->title(), text);
+    else
+        QVERIFY(text.isEmpty());
+    // Tab goes from each control that takes the focus to the next in the stored order.
+    if (stored.tabOrder >= 0) {
+        const auto next = std::find_if(
+            WindowLayout::Controls.begin(), WindowLayout::Controls.end(),
+            [&](const WindowLayout::Control &c) { return c.tabOrder == stored.tabOrder + 1; });
+        if (next != WindowLayout::Controls.end()) {
+            QWidget *after = widget->nextInFocusChain();
+            while (after->focusPolicy() == Qt::NoFocus || !after->isVisible())
+                after = after->nextInFocusChain();
+            // The radio group gives the focus to its checked face.
+            if (next->name == "RadioGroup1")
+                after = after->parentWidget();
+            QCOMPARE(after->objectName(), QString::fromUtf8(next->name.data()));
+        }
+    }
     QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
 }
 

@@ -9,16 +9,6 @@ import sys
 import time
 
 EXE, PROBE, WORK = sys.argv[1:4]
-CAPTION = "Tolvane  nach Quendler  (vom Tolvane-Team)"
-# The Linux window's settled places, client pixels: left, top, width, height.
-LAYOUT = {
-    "DrawGrid1": (43, 13, 384, 508),
-    "B_Tolvane": (457, 39, 195, 33),
-    "BitBtn2": (497, 327, 118, 33),
-    "B_walk": (496, 215, 118, 33),
-    "RadioGroup1": (470, 98, 170, 85),
-}
-LABEL_AT = (455, 293)
 BOARD = (45, 15)  # the board's client area in the window's client area
 CELL = 30
 YELLOW, RED, WHITE = (255, 255, 0), (255, 0, 0), (255, 255, 255)
@@ -39,6 +29,24 @@ def run(*command, timeout=60):
 def probe(*args):
     result = run("wine", PROBE, *args)
     return result.stdout.splitlines()
+
+
+def stored_layout():
+    """The stored layout the window is placed by, which the Linux window's Designer file is
+    held to as well: its caption, the window's place and each control's, client pixels
+    (left, top, width, height)."""
+    lines = probe("stored")
+    caption = lines[0].split(" ", 1)[1]
+    places = {}
+    for line in lines[1:]:
+        name, *numbers = line.split()
+        places[name] = tuple(int(n) for n in numbers)
+    return caption, places
+
+
+CAPTION, STORED = None, {}
+# The controls with a place of their own; the label sizes itself from its corner.
+LAYOUT = {}
 
 
 def die_position(n):
@@ -196,12 +204,17 @@ def chain_faces(board):
 
 
 def main():
+    global CAPTION, STORED, LAYOUT
+    # Started first: Wine's first program starts its server, which keeps what it was given
+    # open, so the probe's output is read only once the window is up.
     app = subprocess.Popen(["wine", EXE], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         shown = until(lambda: run("xdotool", "search", "--name", "^Tolvane  nach Quendler").stdout,
                       lambda found: found.strip() != "", timeout=60)
         if not check(shown.strip() != "", "the window appears"):
             return 1
+        CAPTION, STORED = stored_layout()
+        LAYOUT = {n: p for n, p in STORED.items() if n not in ("window", "Label1")}
         layout = until(Layout, lambda l: hasattr(l, "client") and "B_Tolvane" in l.controls)
         refs = references()
         fresh(layout, refs)
@@ -226,13 +239,13 @@ def main():
 
 def fresh(layout, refs):
     check(layout.caption == CAPTION, "caption %r" % layout.caption)
-    check(layout.window == (212, 141, 685, 579), "outer place and size %s" % (layout.window,))
+    check(layout.window == STORED["window"], "outer place and size %s" % (layout.window,))
     for name, want in LAYOUT.items():
         got = layout.controls[name]["rect"]
         check(all(abs(g - w) <= 1 for g, w in zip(got, want)),
               "%s at %s, the Linux window's %s" % (name, got, want))
-    got = layout.controls["Label1"]["rect"]
-    check(abs(got[0] - LABEL_AT[0]) <= 1 and abs(got[1] - LABEL_AT[1]) <= 1,
+    got, label_at = layout.controls["Label1"]["rect"], STORED["Label1"][:2]
+    check(abs(got[0] - label_at[0]) <= 1 and abs(got[1] - label_at[1]) <= 1,
           "Label1 at %s, sized to its text" % (got[:2],))
     texts = {n: layout.controls[n]["text"] for n in ("B_Tolvane", "BitBtn2", "B_walk",
                                                      "RadioGroup1", "Label1")}

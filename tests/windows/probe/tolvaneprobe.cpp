@@ -6,6 +6,8 @@
 //   tolvaneprobe faces FILE  dice of every face drawn by GDI alone, as a PPM reference
 //   tolvaneprobe cover|minimise|maximise|restore|close, resize WIDTH HEIGHT
 // Everything it prints is UTF-8, one item a line.
+#include "layout/windowlayout.h"
+
 #include <windows.h>
 
 #include <oleacc.h>
@@ -205,6 +207,21 @@ int cover()
     return 0;
 }
 
+// The stored layout the window is placed by, which the test holds the window to:
+// "caption TEXT", "window L T W H", then "NAME L T W H" for each control but the label.
+int stored()
+{
+    const auto line = [](std::string_view name, const WindowLayout::Place &p) {
+        std::printf("%.*s %d %d %d %d\n", int(name.size()), name.data(), p.left, p.top, p.width,
+                    p.height);
+    };
+    std::printf("caption %.*s\n", int(WindowLayout::Caption.size()), WindowLayout::Caption.data());
+    line("window", WindowLayout::Window);
+    for (const WindowLayout::Control &control : WindowLayout::Controls)
+        line(control.name, control.place);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -212,6 +229,8 @@ int main(int argc, char *argv[])
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "layout")
         return layout();
+    if (command == "stored")
+        return stored();
     if (command == "msaa")
         return msaa();
     if (command == "faces" && argc > 2)
