@@ -76,11 +76,12 @@ sanitized-test: deps-test $(ASAN_BUILD)/CMakeCache.txt
 $(ASAN_BUILD)/CMakeCache.txt: | deps-test
 	@$(QUIET_CMAKE) --preset sanitize
 
-# valgrind over the unit and window tests, picked by their labels: no errors, no
+# valgrind over the core's and the Qt face's test programs, picked by their labels (the
+# smoke tests are scripts, the stress test runs apart): no errors, no
 # definite leaks. The stress test runs apart, with fewer events; both take valgrind's
 # flags from TOLVANE_VALGRIND_OPTIONS in the build's cache.
 memcheck: build
-	@ctest --test-dir $(BUILD) -T memcheck -L 'unit|window' -LE stress -j $(JOBS) --output-on-failure
+	@ctest --test-dir $(BUILD) -T memcheck -L 'unit|qt' -LE 'stress|smoke' -j $(JOBS) --output-on-failure
 	@QT_QPA_PLATFORM=offscreen TOLVANE_STRESS_EVENTS=300 valgrind \
 		$$(sed -n 's/^TOLVANE_VALGRIND_OPTIONS:STRING=//p' $(BUILD)/CMakeCache.txt) \
 		$(BUILD)/tests/udraw/ttolvane_stress_test -silent

@@ -3,7 +3,6 @@
 #include "ttolvane.h"
 #include "ui_ttolvane.h"
 
-#include "commands/dicewords.h"
 #include "controls/tdrawgrid.h"
 #include "screenreader/tolvaneaccessibility.h"
 #include "udraw.h"
@@ -11,11 +10,12 @@
 TTolvane::TTolvane(QWidget *parent)
     : TForm(parent)
     , m_ui(std::make_unique<Ui::TTolvane>())
-    , m_commands(Udraw::chain())
 {
     m_ui->setupUi(this);
     m_record = std::make_unique<BoardRecord>(Udraw::chain(), *m_ui->DrawGrid1);
     m_ui->DrawGrid1->setRecord(m_record.get());
+    WindowFace &face = *this;
+    m_glue = std::make_unique<FormGlue>(Udraw::chain(), Udraw::roller(), *m_record, face);
     adoptStoredLayout(m_ui->scrollArea);
     FormCreate();
 }
@@ -34,12 +34,7 @@ TRadioGroup *TTolvane::radioGroup() const
 
 void TTolvane::FormCreate()
 {
-    Udraw::chain().StartUp();
-    Udraw::roller().seed(DieRoller::clockSeed());
-    m_ui->RadioGroup1->setVisible(false);
-    m_ui->B_walk->setVisible(false);
-    m_ui->Label1->setVisible(false);
-    m_ui->BitBtn2->setVisible(false);
+    m_glue->FormCreate();
 }
 
 void TTolvane::PaintDie(int n, const QColor &colour)
@@ -54,52 +49,58 @@ void TTolvane::BlankCell(int column, int row)
 
 void TTolvane::B_TolvaneClick()
 {
-    const CommandOutcome outcome = m_commands.newChain(*m_record);
-    // Changing the index runs RadioGroup1Click here and now; it repaints die 1 as it is.
-    m_ui->RadioGroup1->setItemIndex(Udraw::chain().Dice(1) - 1);
-    m_ui->RadioGroup1->setVisible(true);
-    m_ui->B_walk->setVisible(true);
-    m_ui->Label1->setVisible(true);
-    m_ui->BitBtn2->setVisible(true);
-    applyOutcome(m_ui->B_Tolvane, outcome);
+    m_glue->B_TolvaneClick();
 }
 
 void TTolvane::RadioGroup1Click()
 {
-    const int face = m_ui->RadioGroup1->itemIndex() + 1;
-    CommandOutcome outcome = m_commands.setFirstFace(*m_record, face);
     // A screen reader speaks an item the keyboard moves to, not one the mouse clicks.
-    if (m_ui->RadioGroup1->choosingWithMouse())
-        outcome.words = DiceWords::firstFace(face);
-    applyOutcome(nullptr, outcome);
+    m_glue->RadioGroup1Click(m_ui->RadioGroup1->itemIndex() + 1,
+                             m_ui->RadioGroup1->choosingWithMouse());
 }
 
 void TTolvane::B_walkClick()
 {
-    applyOutcome(m_ui->B_walk, m_commands.walk(*m_record, m_ui->RadioGroup1->itemIndex() + 1));
+    m_glue->B_walkClick(m_ui->RadioGroup1->itemIndex() + 1);
 }
 
 void TTolvane::BitBtn2Click()
 {
-    applyOutcome(m_ui->BitBtn2, m_commands.dropLastDie(*m_record));
+    m_glue->BitBtn2Click();
 }
 
-void TTolvane::applyOutcome(QWidget *control, const CommandOutcome &outcome)
+QWidget *TTolvane::control(std::string_view name) const
 {
-    if (outcome.forgetsNewChain)
-        m_outcomes.forget(m_ui->B_Tolvane);
-    if (outcome.forgetsWalk)
-        m_outcomes.forget(m_ui->B_walk);
-    if (outcome.forgetsDrop)
-        m_outcomes.forget(m_ui->BitBtn2);
-    if (!outcome.words.empty())
-        tellOutcome(control, QString::fromStdString(outcome.words));
+    QWidget *const controls[] = {m_ui->DrawGrid1, m_ui->B_Tolvane, m_ui->BitBtn2,
+                                 m_ui->Label1,    m_ui->B_walk,    m_ui->RadioGroup1};
+    for (QWidget *widget : controls) {
+        if (widget->objectName().toUtf8() == QByteArray(name.data(), qsizetype(name.size())))
+            return widget;
+    }
+    return nullptr;
 }
 
-void TTolvane::tellOutcome(QWidget *control, const QString &outcome)
+void TTolvane::showControl(std::string_view name, bool visible)
 {
-    // The control keeps it for when the focus comes back; the announcement is spoken now.
-    if (control)
-        m_outcomes.keep(control, outcome);
-    announceOutcome(this, outcome);
+    control(name)->setVisible(visible);
+}
+
+void TTolvane::setItemIndex(int index)
+{
+    m_ui->RadioGroup1->setItemIndex(index);
+}
+
+void TTolvane::keepOutcome(std::string_view name, const std::string &words)
+{
+    m_outcomes.keep(control(name), QString::fromStdString(words));
+}
+
+void TTolvane::forgetOutcome(std::string_view name)
+{
+    m_outcomes.forget(control(name));
+}
+
+void TTolvane::announce(std::string_view, const std::string &words)
+{
+    announceOutcome(this, QString::fromStdString(words));
 }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "board/boardrecord.h"
-#include "commands/chaincommands.h"
 #include "controls/tform.h"
+#include "glue/formglue.h"
+#include "glue/windowface.h"
 #include "screenreader/buttonoutcomes.h"
 
 #include <QColor>
@@ -17,8 +18,9 @@ class TTolvane;
 class TDrawGrid;
 class TRadioGroup;
 
-// The one window: the board and the four commands on the chain.
-class TTolvane : public TForm
+// The one window: the board and the four commands on the chain, wired to the glue that
+// every face shares.
+class TTolvane : public TForm, private WindowFace
 {
     Q_OBJECT
 
@@ -41,13 +43,16 @@ public slots:
     void BitBtn2Click();
 
 private:
-    // Wipes the descriptions the outcome makes untrue, then tells it on `control`.
-    void applyOutcome(QWidget *control, const CommandOutcome &outcome);
-    // What a command did, for screen readers: kept on its control, if any, and announced.
-    void tellOutcome(QWidget *control, const QString &outcome);
+    QWidget *control(std::string_view name) const;
+    void showControl(std::string_view name, bool visible) override;
+    void setItemIndex(int index) override;
+    // The control keeps it for when the focus comes back; the announcement is spoken now.
+    void keepOutcome(std::string_view control, const std::string &words) override;
+    void forgetOutcome(std::string_view control) override;
+    void announce(std::string_view control, const std::string &words) override;
 
     std::unique_ptr<Ui::TTolvane> m_ui;
     std::unique_ptr<BoardRecord> m_record; // paints on the board, which the .ui makes
-    ChainCommands m_commands;
+    std::unique_ptr<FormGlue> m_glue;
     ButtonOutcomes m_outcomes;
 };

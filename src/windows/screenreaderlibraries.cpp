@@ -37,13 +37,14 @@ ScreenReaderLibraries::ScreenReaderLibraries()
     m_freeString = lookUp<FreeString>(m_oleaut32, "SysFreeString");
     m_resultFromObject = lookUp<ResultFromObject>(m_oleacc, "LresultFromObject");
     m_objectFromWindow = lookUp<ObjectFromWindow>(m_oleacc, "AccessibleObjectFromWindow");
+    m_standardObject = lookUp<StandardObject>(m_oleacc, "CreateStdAccessibleObject");
     const auto initialize = lookUp<Initialize>(m_ole32, "CoInitializeEx");
     m_uninitialize = lookUp<Uninitialize>(m_ole32, "CoUninitialize");
     // The accessible object is marshalled to the client through COM.
     m_comStarted
         = initialize && m_uninitialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
-    m_ready
-        = m_allocString && m_freeString && m_resultFromObject && m_objectFromWindow && m_comStarted;
+    m_ready = m_allocString && m_freeString && m_resultFromObject && m_objectFromWindow
+        && m_standardObject && m_comStarted;
 }
 
 ScreenReaderLibraries::~ScreenReaderLibraries()
@@ -80,4 +81,13 @@ HRESULT ScreenReaderLibraries::objectFromWindow(HWND window, DWORD id, REFIID ri
         return E_FAIL;
     }
     return m_objectFromWindow(window, id, riid, object);
+}
+
+HRESULT ScreenReaderLibraries::standardObject(HWND window, LONG id, REFIID riid,
+                                              void **object) const
+{
+    *object = nullptr;
+    if (!m_ready)
+        return E_FAIL;
+    return m_standardObject(window, id, riid, object);
 }

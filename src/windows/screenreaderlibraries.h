@@ -24,6 +24,8 @@ public:
     // The board's accessible object handed to a client: 0 when it cannot be.
     LRESULT resultFromObject(REFIID riid, WPARAM wParam, IUnknown *object) const;
     HRESULT objectFromWindow(HWND window, DWORD id, REFIID riid, void **object) const;
+    // The system's own accessible object for a control, as it would answer without us.
+    HRESULT standardObject(HWND window, LONG id, REFIID riid, void **object) const;
 
 private:
     ScreenReaderLibraries();
@@ -33,6 +35,7 @@ private:
     using FreeString = void(WINAPI *)(BSTR);
     using ResultFromObject = LRESULT(WINAPI *)(REFIID, WPARAM, LPUNKNOWN);
     using ObjectFromWindow = HRESULT(WINAPI *)(HWND, DWORD, REFIID, void **);
+    using StandardObject = HRESULT(WINAPI *)(HWND, LONG, REFIID, void **);
     using Initialize = HRESULT(WINAPI *)(LPVOID, DWORD);
     using Uninitialize = void(WINAPI *)();
 
@@ -43,6 +46,7 @@ private:
     FreeString m_freeString = nullptr;
     ResultFromObject m_resultFromObject = nullptr;
     ObjectFromWindow m_objectFromWindow = nullptr;
+    StandardObject m_standardObject = nullptr;
     Uninitialize m_uninitialize = nullptr;
     bool m_comStarted = false;
     bool m_ready = false;

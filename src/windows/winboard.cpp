@@ -6,6 +6,7 @@
 
 #include "boardaccessible.h"
 #include "screenreaderlibraries.h"
+#include "widetext.h"
 
 #include "chain/boardcell.h"
 
@@ -21,14 +22,6 @@ constexpr int PointsPerInch = 72;
 COLORREF colorRef(unsigned rgb)
 {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-std::wstring wide(const std::string &utf8)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring text(std::size_t(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text.data(), length);
-    return text;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "objectwindowproc.h"
 
 #include "checkglyph.h"
+#include "widetext.h"
 
 #include "chain/dicechain.h"
 #include "chain/dieroller.h"
@@ -20,14 +21,6 @@ const wchar_t ClassName[] = L"TTolvane";
 constexpr int ItemLeft = 11, ItemTop = 27, ItemColumn = 50, ItemRow = 25, ItemWidth = 48,
               ItemHeight = 20;
 constexpr int StoredTextHeight = 13, StoredPixelsPerInch = 96;
-
-std::wstring wide(std::string_view utf8)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring text(std::size_t(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), text.data(), length);
-    return text;
-}
 
 RECT rectOf(const WindowLayout::Place &place)
 {
@@ -51,7 +44,6 @@ WinTolvane::WinTolvane(HINSTANCE instance, DiceChain &chain, DieRoller &roller)
     : m_instance(instance)
     , m_chain(chain)
     , m_roller(roller)
-    , m_commands(chain)
 {
     registerClass(instance);
     WinBoard::registerClass(instance);
@@ -142,10 +134,17 @@ void WinTolvane::createControls()
         DrawGrid1Id);
     m_record = std::make_unique<BoardRecord>(m_chain, *m_ui.DrawGrid1);
     m_ui.DrawGrid1->setRecord(m_record.get());
+    WindowFace &face = *this;
+    m_glue = std::make_unique<FormGlue>(m_chain, m_roller, *m_record, face);
     m_ui.B_Tolvane = createControl(L"BUTTON", "B_Tolvane", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                                    B_TolvaneId, m_controlFont);
     m_ui.BitBtn2 = createControl(L"BUTTON", "BitBtn2", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
                                  BitBtn2Id, m_controlFont);
+    // OK is named by its question, as the label names it on Linux.
+    m_buttons.adopt(m_ui.B_Tolvane);
+    m_buttons.adopt(m_ui.BitBtn2,
+                    wide(WindowLayout::control("Label1").text) + L" "
+                        + wide(WindowLayout::control("BitBtn2").text));
     m_glyph = checkGlyph();
     SendMessageW(m_ui.BitBtn2, BM_SETIMAGE, IMAGE_ICON, LPARAM(m_glyph));
     // Sized to its text, as the label sizes itself.
@@ -161,6 +160,7 @@ void WinTolvane::createControls()
     SetWindowPos(m_ui.Label1, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER);
     m_ui.B_walk = createControl(L"BUTTON", "B_walk", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                                 B_walkId, m_controlFont);
+    m_buttons.adopt(m_ui.B_walk);
     // A group box draws its frame and caption, never its inside. Clipped out of the window's
     // paint like the board, that inside would be painted by no one, and show black once the
     // window is drawn anew (restored, maximised, resized); transparent, the window paints it.
@@ -179,12 +179,7 @@ void WinTolvane::createControls()
 
 void WinTolvane::FormCreate()
 {
-    m_chain.StartUp();
-    m_roller.seed(DieRoller::clockSeed());
-    showRadioGroup(false);
-    showControl(m_ui.B_walk, false);
-    showControl(m_ui.Label1, false);
-    showControl(m_ui.BitBtn2, false);
+    m_glue->FormCreate();
 }
 
 void WinTolvane::PaintDie(int n, COLORREF colour)
@@ -201,35 +196,65 @@ void WinTolvane::BlankCell(int column, int row)
 
 void WinTolvane::B_TolvaneClick()
 {
-    const CommandOutcome outcome = m_commands.newChain(*m_record);
-    // Changing the index runs RadioGroup1Click here and now; it repaints die 1 as it is.
-    setItemIndex(m_chain.Dice(1) - 1);
-    showRadioGroup(true);
-    showControl(m_ui.B_walk, true);
-    showControl(m_ui.Label1, true);
-    showControl(m_ui.BitBtn2, true);
-    tellOutcome(m_ui.B_Tolvane, outcome);
+    m_glue->B_TolvaneClick();
 }
 
 void WinTolvane::RadioGroup1Click()
 {
-    tellOutcome(m_ui.RadioGroup1, m_commands.setFirstFace(*m_record, m_itemIndex + 1));
+    // Narrator and NVDA speak a face however it was chosen: it takes the focus.
+    m_glue->RadioGroup1Click(m_itemIndex + 1, false);
+    m_ui.DrawGrid1->announceChange();
 }
 
 void WinTolvane::B_walkClick()
 {
-    tellOutcome(m_ui.B_walk, m_commands.walk(*m_record, m_itemIndex + 1));
+    m_glue->B_walkClick(m_itemIndex + 1);
 }
 
 void WinTolvane::BitBtn2Click()
 {
-    tellOutcome(m_ui.BitBtn2, m_commands.dropLastDie(*m_record));
+    m_glue->BitBtn2Click();
 }
 
-void WinTolvane::tellOutcome(HWND control, const CommandOutcome &outcome)
+HWND WinTolvane::control(std::string_view name) const
+{
+    const std::pair<std::string_view, HWND> controls[] = {
+        {"DrawGrid1", m_ui.DrawGrid1 ? m_ui.DrawGrid1->handle() : nullptr},
+        {"B_Tolvane", m_ui.B_Tolvane},
+        {"BitBtn2", m_ui.BitBtn2},
+        {"Label1", m_ui.Label1},
+        {"B_walk", m_ui.B_walk},
+        {"RadioGroup1", m_ui.RadioGroup1},
+    };
+    for (const auto &[stored, window] : controls) {
+        if (stored == name)
+            return window;
+    }
+    return nullptr;
+}
+
+void WinTolvane::showControl(std::string_view name, bool visible)
+{
+    if (name == "RadioGroup1")
+        showRadioGroup(visible);
+    else
+        showControl(control(name), visible);
+}
+
+void WinTolvane::keepOutcome(std::string_view name, const std::string &words)
+{
+    m_buttons.describe(control(name), words);
+}
+
+void WinTolvane::forgetOutcome(std::string_view name)
+{
+    m_buttons.describe(control(name), {});
+}
+
+void WinTolvane::announce(std::string_view name, const std::string &words)
 {
     m_ui.DrawGrid1->announceChange();
-    m_notice.tell(control, outcome.words);
+    m_notice.tell(name.empty() ? m_window : control(name), words);
 }
 
 void WinTolvane::setItemIndex(int index)

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "buttonwords.h"
 #include "outcomenotice.h"
 #include "winboard.h"
 
 #include "board/boardrecord.h"
-#include "commands/chaincommands.h"
+#include "glue/formglue.h"
+#include "glue/windowface.h"
 
 #include <windows.h>
 
@@ -18,9 +20,9 @@ class DiceChain;
 class DieRoller;
 
 // The one window on Windows, with native controls of the same names, places, texts and
-// keys as on Linux. The commands themselves are the shared ones; this only wires them to
-// the controls, paints and tells.
-class WinTolvane
+// keys as on Linux. What each event does is the shared glue's; this only wires it to the
+// controls, paints and tells.
+class WinTolvane : private WindowFace
 {
 public:
     // The controls' identifiers; none is IDOK or IDCANCEL, so Escape clicks nothing.
@@ -35,7 +37,7 @@ public:
     };
 
     WinTolvane(HINSTANCE instance, DiceChain &chain, DieRoller &roller);
-    ~WinTolvane();
+    ~WinTolvane() override;
     WinTolvane(const WinTolvane &) = delete;
     WinTolvane &operator=(const WinTolvane &) = delete;
 
@@ -78,21 +80,26 @@ private:
     // The stored layout is for a "0" 13 pixels high; other fonts scale every control.
     RECT scaled(RECT place) const;
     void onCommand(int id, int code);
-    void setItemIndex(int index);
+    void setItemIndex(int index) override;
     void showRadioGroup(bool visible);
     void showControl(HWND control, bool visible);
     void updateScrollExtent();
     void scroll(int bar, int request);
-    void tellOutcome(HWND control, const CommandOutcome &outcome);
+    HWND control(std::string_view name) const;
+    void showControl(std::string_view name, bool visible) override;
+    void keepOutcome(std::string_view control, const std::string &words) override;
+    void forgetOutcome(std::string_view control) override;
+    void announce(std::string_view control, const std::string &words) override;
 
     HINSTANCE m_instance;
     DiceChain &m_chain;
     DieRoller &m_roller;
-    ChainCommands m_commands;
     OutcomeNotice m_notice;
+    ButtonWords m_buttons;
     HWND m_window = nullptr;
     Controls m_ui;
     std::unique_ptr<BoardRecord> m_record; // paints on DrawGrid1, made with it
+    std::unique_ptr<FormGlue> m_glue;
     HFONT m_windowFont = nullptr;
     HFONT m_controlFont = nullptr;
     HFONT m_labelFont = nullptr;

@@ -4,6 +4,7 @@
 """tolvane.exe under Wine, driven with real keys and clicks and read from the screen's
 pixels: wine_window.py TOLVANE_EXE PROBE_EXE WORKDIR. Runs inside scripts/with-wine."""
 import os
+import re
 import subprocess
 import sys
 import time
@@ -280,6 +281,9 @@ def first_chain(layout, refs):
           "the first chain shows every control")
     checked = [i for i in range(1, 7) if after.controls["item%d" % i]["checked"]]
     check(checked == [faces[0]], "the radio group shows die 1's face %d: %s" % (faces[0], checked))
+    told = buttons().get("B_Tolvane", ("", ""))[1]
+    check(told == "60 neue Würfel, Würfel 1 zeigt %d" % faces[0],
+          "the new chain's outcome is its button's description: %r" % told)
     return faces
 
 
@@ -363,6 +367,17 @@ def drops(layout, refs, faces):
     check(board.die(1) == ("yellow", item), "a face chosen then paints die 1 yellow again")
 
 
+def buttons():
+    """Each push button's MSAA name and description, by its control's name."""
+    names = {"101": "B_Tolvane", "102": "BitBtn2", "103": "B_walk"}
+    read = {}
+    for line in probe("buttons"):
+        match = re.fullmatch(r"button (\d+) name=(.*) description=(.*)", line)
+        if match:
+            read[names[match.group(1)]] = (match.group(2), match.group(3))
+    return read
+
+
 def msaa(faces, red):
     lines = probe("msaa")
     board = [l for l in lines if l.startswith("board ")]
@@ -376,6 +391,15 @@ def msaa(faces, red):
             for n in range(1, 60)]
     check(children == want, "MSAA reads the 59 dice with their faces and colours"
           + ("" if children == want else ": %s" % children[:3]))
+    # As on Linux: each button keeps its outcome while it is true (the drop forgot the
+    # new chain), and OK is named by its question.
+    read = buttons()
+    walked = r"\d+\. Weg: landet auf .+ und endet auf Würfel %d" % last
+    check(read.get("BitBtn2") == ("Letzten Würfel löschen? OK", "Noch 59 Würfel")
+          and read.get("B_Tolvane") == ("Tolvane erzeugen", "")
+          and read.get("B_walk", ("", ""))[0] == "walk"
+          and re.fullmatch(walked, read.get("B_walk", ("", ""))[1]) is not None,
+          "MSAA buttons: %s" % read)
 
 
 # Each way the window goes away or changes size, and how it comes back, as the probe does

@@ -126,6 +126,34 @@ int msaa()
     return 0;
 }
 
+// The push buttons as MSAA clients read them: "button ID name=... description=...".
+int buttons()
+{
+    HWND window = findWindow();
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+        return 3;
+    for (int id : {101, 102, 103}) {
+        IAccessible *accessible = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(GetDlgItem(window, id), DWORD(OBJID_CLIENT),
+                                              __uuidof(IAccessible),
+                                              reinterpret_cast<void **>(&accessible))))
+            return 1;
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr, description = nullptr;
+        const HRESULT named = accessible->get_accName(self, &name);
+        const HRESULT described = accessible->get_accDescription(self, &description);
+        const std::string n = bstrText(named, name);
+        const std::string d = bstrText(described, description);
+        std::printf("button %d name=%s description=%s\n", id, n.c_str(), d.c_str());
+        accessible->Release();
+    }
+    CoUninitialize();
+    return 0;
+}
+
 // Cells of 30 pixels, yellow dice 1..6 in the top row and red ones below, drawn the way a
 // die is written: filled, the face in black 14-point "MS Sans Serif" 10 pixels in and 3 down.
 int faces(const char *file)
@@ -233,6 +261,8 @@ int main(int argc, char *argv[])
         return stored();
     if (command == "msaa")
         return msaa();
+    if (command == "buttons")
+        return buttons();
     if (command == "faces" && argc > 2)
         return faces(argv[2]);
     if (command == "cover")
