@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Started on a display that is named but cannot be opened, the program says why in one
-# line naming it and exits 1, instead of letting Qt abort over it. Each run is cut off
-# after 10 s.
+# Started on a display that is named but cannot be opened, or at a scale that leaves the
+# window no size, the program says why in one line naming it and exits 1, instead of
+# letting Qt abort over it or running with no window. Each run is cut off after 10 s:
+# a window with no size would run on unseen.
 set -uo pipefail
 binary=$(realpath "$1")
 work=$(mktemp -d)
@@ -39,6 +40,7 @@ why="tolvane: cannot open the window on the display"
 advice=": start it from a desktop session, or on a virtual display with 'xvfb-run $work/bin/tolvane'"
 no_x="DISPLAY=:$free: no X server answers there"
 no_socket="WAYLAND_DISPLAY=wayland-9: no socket at $work/runtime/wayland-9"
+scale="is no scale to show the window at: unset it, or set it to a number above 0, such as 1"
 
 # env's arguments for the run | the line expected, * standing for the X server's words
 cases=(
@@ -51,6 +53,9 @@ cases=(
     "-u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-9|$why named (WAYLAND_DISPLAY=wayland-9: XDG_RUNTIME_DIR, which holds its socket, is unset)$advice"
     "WAYLAND_DISPLAY=$work/stale|$why named (WAYLAND_DISPLAY=$work/stale: nothing listens on $work/stale)$advice"
     "WAYLAND_DISPLAY=wayland-9 DISPLAY=:$free|${why}s named ($no_socket; $no_x)$advice"
+    "DISPLAY=:$live XAUTHORITY=$cookie QT_SCALE_FACTOR=0|tolvane: QT_SCALE_FACTOR=0 $scale"
+    "DISPLAY=:$live XAUTHORITY=$cookie QT_SCALE_FACTOR=-2|tolvane: QT_SCALE_FACTOR=-2 $scale"
+    "DISPLAY=:$live XAUTHORITY=$cookie QT_SCALE_FACTOR=inf|tolvane: QT_SCALE_FACTOR=inf $scale"
 )
 failed=0
 for row in "${cases[@]}"; do
