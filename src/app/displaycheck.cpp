@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "displaycheck.h"
+#include "displayprobe.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -58,15 +61,80 @@ std::string startedAs(const char *argv0)
     return quoted + "\"";
 }
 
+// The kinds of platform Qt may start on: those QT_QPA_PLATFORM lists (each name before
+// its options), or without it the two it picks between itself.
+struct Platforms
+{
+    bool x = false;
+    bool wayland = false;
+    bool other = false; // one that needs no display of ours: offscreen, vnc, eglfs, ...
+};
+
+Platforms platformsToTry()
+{
+    const char *chosen = std::getenv("QT_QPA_PLATFORM");
+    if (!chosen || !*chosen)
+        return {true, true, false};
+    Platforms platforms;
+    for (std::string_view rest = chosen; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(';'), rest.size());
+        const std::string_view name = rest.substr(0, std::min(rest.find(':'), end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (name == "xcb")
+            platforms.x = true;
+        else if (name.starts_with("wayland"))
+            platforms.wayland = true;
+        else if (!name.empty())
+            platforms.other = true;
+    }
+    return platforms;
+}
+
+// Why none of the displays named opens, one reason for each; none when one opens, none is
+// named, or a platform is chosen that needs none. Wayland is tried first: it costs a
+// connect, and on a desktop with both it spares starting an X server on demand.
+std::vector<std::string> unopenedDisplays()
+{
+    const Platforms platforms = platformsToTry();
+    // WAYLAND_SOCKET hands over a connection already made, which is not ours to try.
+    if (platforms.other || (platforms.wayland && isSet("WAYLAND_SOCKET")))
+        return {};
+    std::vector<std::string> faults;
+    if (platforms.wayland && isSet("WAYLAND_DISPLAY")) {
+        faults.push_back(waylandDisplayFault(std::getenv("WAYLAND_DISPLAY")));
+        if (faults.back().empty())
+            return {};
+    }
+    if (platforms.x && isSet("DISPLAY")) {
+        faults.push_back(xDisplayFault(std::getenv("DISPLAY")));
+        if (faults.back().empty())
+            return {};
+    }
+    // Without WAYLAND_DISPLAY, libwayland still tries its own default, which may open.
+    if (!faults.empty() && platforms.wayland && !isSet("WAYLAND_DISPLAY")
+        && waylandDisplayFault("wayland-0").empty())
+        return {};
+    return faults;
+}
+
 } // namespace
 
 std::string missingDisplay(const char *argv0)
 {
-    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"))
+    std::string why;
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
+        why = "tolvane: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset, "
+              "and QT_QPA_PLATFORM chooses no platform)";
+    } else if (const std::vector<std::string> faults = unopenedDisplays(); !faults.empty()) {
+        why = faults.size() == 1 ? "tolvane: cannot open the window on the display named ("
+                                 : "tolvane: cannot open the window on the displays named (";
+        for (std::size_t i = 0; i < faults.size(); ++i)
+            why += (i ? "; " : "") + faults[i];
+        why += ")";
+    } else {
         return {};
-    std::string why = "tolvane: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
-                      "unset, and QT_QPA_PLATFORM chooses no platform): start it from a desktop "
-                      "session, or on a virtual display with 'xvfb-run "
+    }
+    why += ": start it from a desktop session, or on a virtual display with 'xvfb-run "
         + startedAs(argv0) + "'";
     if (!onPath("xvfb-run"))
         why += " (Debian's package xvfb)";

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "displaycheck.h"
 #include "firstframe.h"
+#include "scalecheck.h"
 #include "tolvaneapplication.h"
 #include "udraw/ttolvane.h"
 #include "udraw/udraw.h"
@@ -12,7 +13,10 @@
 int main(int argc, char *argv[])
 {
     markStartupStep("main");
-    if (const std::string why = missingDisplay(argv[0]); !why.empty()) {
+    std::string why = missingDisplay(argv[0]);
+    if (why.empty())
+        why = unusableScaleFactor();
+    if (!why.empty()) {
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
