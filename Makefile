@@ -1,15 +1,17 @@
 # SPDX-FileCopyrightText: The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper around CMake's presets (CMakePresets.json), which hold every flag: it
-# builds into build/ (default), with build-asan/ for the sanitizers (sanitize) and
-# build-bench/ for the benchmarks (bench). The folders here are the presets' own.
+# builds into build/ (default), with build-check/ for the edit-and-test loop (check),
+# build-asan/ for the sanitizers (sanitize) and build-bench/ for the benchmarks (bench).
+# The folders here are the presets' own.
 BUILD := build
+CHECK_BUILD := build-check
 ASAN_BUILD := build-asan
 BENCH_BUILD := build-bench
 JOBS  ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps-run deps-test deps-bench configure-run configure-test programs build check \
+.PHONY: all deps-run deps-format deps-check deps-test deps-bench configure-run configure-test programs build check \
 	test sanitized-test stress memcheck run install package clean screenshot bench format \
 	format-check test-debian13 test-debian12 windows
 
@@ -17,6 +19,10 @@ all: build
 
 deps-run:
 	@scripts/install-deps run
+deps-format:
+	@scripts/install-deps format
+deps-check:
+	@scripts/install-deps check
 deps-test:
 	@scripts/install-deps test
 deps-bench:
@@ -39,15 +45,21 @@ programs: configure-run
 build: configure-test
 	@scripts/no-warnings cmake --build --preset default -j $(JOBS)
 
-# The edit-and-test loop: the format, then the plain suite, once.
-check: format-check build
-	@ctest --preset default -j $(JOBS)
+# The edit-and-test loop: the format, then the core's and the Qt window's tests, offscreen,
+# in a tree of its own that needs no display, screen reader, desktop checkers or Windows
+# tools: only the compiler, CMake, Qt, the formatter and the test frameworks.
+check: format-check $(CHECK_BUILD)/CMakeCache.txt
+	@scripts/no-warnings cmake --build --preset check -j $(JOBS)
+	@ctest --preset check -j $(JOBS)
+
+$(CHECK_BUILD)/CMakeCache.txt: | deps-check
+	@$(QUIET_CMAKE) --preset check
 
 # The C++ sources in the house style of .clang-format.
 FORMATTED = $(shell git ls-files '*.cpp' '*.h')
-format: deps-test
+format: deps-format
 	@clang-format-19 -i $(FORMATTED)
-format-check: deps-test
+format-check: deps-format
 	@clang-format-19 --dry-run --Werror $(FORMATTED) || \
 		{ echo "format-check: run 'make format'" >&2; exit 1; }
 
@@ -110,7 +122,7 @@ windows: configure-test
 		$(CURDIR)/$(BUILD)/windows/tolvane-*-setup.exe $(CURDIR)/$(BUILD)/windows/tolvane-*-windows.zip
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	@rm -rf $(BUILD) $(CHECK_BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
 
 screenshot: build
 	@scripts/screenshot $(BUILD)/src/app/tolvane screenshots
