@@ -416,13 +416,38 @@ AWAY_AND_BACK = [
 
 class Client:
     """The window's client area as the screen shows it, from its top left corner: the given
-    width and height, or all of it."""
+    width and height, or all of it; `shifted` moves the corner by (dx, dy)."""
 
-    def __init__(self, size=None):
-        self.layout = Layout()
+    def __init__(self, size=None, shifted=(0, 0), screen=None, layout=None):
+        self.layout = layout or Layout()
         x, y, width, height = self.layout.client
         self.size = size or (width, height)
-        self.pixels = Screen().block(x, y, *self.size)
+        self.shift = shifted
+        self.pixels = (screen or Screen()).block(x + shifted[0], y + shifted[1], *self.size)
+
+
+# Wine 10 with no window manager (Debian 13) shows a maximised window some pixels from
+# where it reports its client area; the picture must be there whole, within this reach.
+MAXIMISED_SHIFT = 12
+
+
+def shown_whole(before):
+    """The client area in the larger window, where it shows the picture `before`: at the
+    reported corner, or failing that at the nearest corner within MAXIMISED_SHIFT."""
+    screen = Screen()
+    exact = Client(before.size, screen=screen)
+    if exact.pixels == before.pixels:
+        return exact
+    reach = range(-MAXIMISED_SHIFT, MAXIMISED_SHIFT + 1)
+    for dx, dy in sorted(((dx, dy) for dx in reach for dy in reach),
+                         key=lambda d: abs(d[0]) + abs(d[1])):
+        x, y = exact.layout.client[:2]
+        if x + dx < 0 or y + dy < 0:
+            continue
+        moved = Client(before.size, (dx, dy), screen, exact.layout)
+        if moved.pixels == before.pixels:
+            return moved
+    return exact
 
 
 def differences(before, after):
@@ -452,10 +477,11 @@ def picture_kept(layout):
     for there, command, back, undo, larger in AWAY_AND_BACK:
         probe(*command)
         if larger:
-            during = until(lambda: Client(before.size), lambda c: c.pixels == before.pixels,
+            during = until(lambda: shown_whole(before), lambda c: c.pixels == before.pixels,
                            timeout=5)
-            check(during.pixels == before.pixels, "%s, the window still shows all it showed: %s"
-                  % (there, differences(before, during)))
+            check(during.pixels == before.pixels, "%s, the window still shows all it showed%s: %s"
+                  % (there, " %d, %d px from its reported place" % during.shift
+                     if during.shift != (0, 0) else "", differences(before, during)))
         if undo:
             settle()
             probe(*undo)
