@@ -8,6 +8,7 @@
 #include "odds/deckodds.h"
 #include "odds/kruskalodds.h"
 #include "odds/oddssimulation.h"
+#include "odds/workerthreads.h"
 #include "oddsoptions.h"
 #include "oddsplot.h"
 #include "oddsreport.h"
@@ -77,12 +78,12 @@ std::string outOfMemory(const OddsOptions &o)
 int refuseWithoutRoom(const DeckOdds &pairs, const std::optional<DeckEnds> &walks)
 {
     char line[300];
-    if (pairs.estimatedBytes() > DeckOdds::MemoryLimitBytes) {
+    if (pairs.roomBytes() > DeckOdds::MemoryLimitBytes) {
         std::snprintf(
             line, sizeof line,
             "--exact would need about %.0f GB for this deck (%.3g ways to have dealt part of it), "
             "more than its %.0f GB: use --simulate",
-            pairs.estimatedBytes() / 1e9, pairs.compositions(), DeckOdds::MemoryLimitBytes / 1e9);
+            pairs.roomBytes() / 1e9, pairs.compositions(), DeckOdds::MemoryLimitBytes / 1e9);
         return fail(line);
     }
     const double available = FreeMemory::availableBytes();
@@ -109,7 +110,7 @@ void dealPairs(DeckOdds &deck)
     ProgressMeter meter("dealing");
     // Setting aside the room for two levels comes before the first card.
     char room[64];
-    const double gigabytes = deck.estimatedBytes() / 1e9;
+    const double gigabytes = deck.roomBytes() / 1e9;
     std::snprintf(room, sizeof room, gigabytes < 0.1 ? "(setting up)" : "(setting up %.1f GB)",
                   gigabytes);
     meter.begin(room);
@@ -344,6 +345,9 @@ int main(int argc, char *argv[])
         return finishOutput();
     } catch (const std::bad_alloc &) {
         return ToolExit::failMemory(outOfMemory(asked));
+    } catch (const WorkerThreads::CannotStart &bad) {
+        return ToolExit::failMemory("the threads ran out: another could not start ("
+                                    + bad.code().message() + ")");
     } catch (const RowRule::Error &bad) {
         return fail(ruleError(bad) + " (see --help)");
     } catch (const std::invalid_argument &bad) {

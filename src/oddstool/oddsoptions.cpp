@@ -634,7 +634,7 @@ std::string usageExit()
         + " when the output cannot be written (a full\n"
           "disk, say), "
         + text(BadInput) + " on a bad command line or an unwritable plot file,\n"
-        + text(OutOfMemory) + " when the memory runs out.\n";
+        + text(OutOfMemory) + " when the memory or the threads run out.\n";
 }
 
 const char *groupTitle(Group group)

@@ -181,6 +181,64 @@ if [[ $libraries != *libasan* ]]; then
     check "out of memory: says so, and what to give up" \
         grep -qx 'tolvane-odds: the memory ran out: .*give a shorter --length or fewer lengths' "$work/stderr"
 fi
+# Under a limit a run ends with its table, with a refusal before it starts, or with exit 3
+# and one line naming what ran out (a thread that would not start, memory gone mid-run);
+# never with an abort.
+ended_well() { # the statuses it may end with, then the command
+    local allowed=" $1 "
+    shift
+    "$@" >"$work/stdout" 2>"$work/stderr"
+    local status=$?
+    local said
+    said="exit $status: $(head -c 300 "$work/stderr")"
+    [[ $allowed == *" $status "* ]] || { echo "$said"; return 1; }
+    case $status in
+    0) test -s "$work/stdout" -a ! -s "$work/stderr" ;;
+    2) test "$(wc -l <"$work/stderr")" -eq 1 &&
+        grep -q '^tolvane-odds: --exact would need about .* available now: use --simulate' "$work/stderr" ;;
+    3) test "$(wc -l <"$work/stderr")" -eq 1 &&
+        grep -Eq '^tolvane-odds: the (threads|memory) ran out' "$work/stderr" ;;
+    esac || { echo "$said"; return 1; }
+}
+suit='A 2 3 4 5 6 7 8 9 10 J Q K'
+cores=$(getconf _NPROCESSORS_ONLN)
+# RLIMIT_NPROC counts a user's every task and binds no root: a user of its own, with none.
+# LeakSanitizer needs a task of its own at the end, which such a limit may not leave.
+lonely=4000123
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && ! ps -U "$lonely" >/dev/null &&
+    [[ $libraries != *libasan* ]]; then
+    while read -r tasks args; do
+        # The tool and one thread a core: fewer tasks than that must end in exit 3.
+        if [ "$cores" -gt "$tasks" ]; then allowed=3; else allowed="0 3"; fi
+        eval "check \"at most \$tasks tasks: \$args\" ended_well \"\$allowed\" \
+            setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc=$tasks \"\$tool\" $args"
+    done <<ROWS
+1 --deck-cards '$suit' --exact --pairs
+3 --deck-cards '$suit' --exact --pairs
+3 --deck-cards '$suit $suit' --exact
+3 --cards --deck 1 --simulate 100000 --seed 1
+ROWS
+else
+    echo "skipped: the limits on tasks, which bind a user other than root (setpriv, as root), without AddressSanitizer"
+fi
+if [[ $libraries != *libasan* ]]; then
+    check "50 MB of data: every walk of 26 cards" \
+        ended_well "0 3" prlimit --data=50000000 "$tool" --deck-cards "$suit $suit" --exact
+    # Past the levels come the threads' stacks and arenas: every limit from the least the
+    # tool starts under to 640 MB above it, in steps of 8 MB.
+    least=40
+    until prlimit --as=$((least * 1000000)) "$tool" --version >/dev/null 2>&1 || [ "$least" -gt 1000 ]; do
+        least=$((least + 4))
+    done
+    as_limits() { # arguments
+        local mb
+        for mb in $(seq "$least" 8 $((least + 640))); do
+            ended_well "0 2 3" prlimit --as=$((mb * 1000000)) "$tool" "$@" || { echo "at $mb MB"; return 1; }
+        done
+    }
+    check "every address-space limit: 13 cards' pairs" as_limits --deck-cards "$suit" --exact --pairs
+    check "every address-space limit: 26 cards' every walk" as_limits --deck-cards "$suit $suit" --exact
+fi
 bad "exact with nothing to deal" --cards --exact
 bad "a deck of no cards" --deck-cards 'A,Z'
 bad "a deck smaller than its starts" --deck-cards 'A 2 3'
