@@ -62,12 +62,12 @@ std::string simulatedWhat(const OddsOptions &o, const RowRule &rule)
     return "simulated " + counted(o.trials, rule.isDice() ? "chain" : "row");
 }
 
-// What to give up when the memory runs out, by what the run was holding.
+// What to give up when the memory runs out, by what the run was holding. p_first and p_two
+// are dealt first: where they ran out, --pairs would not help.
 std::string outOfMemory(const OddsOptions &o)
 {
     if (o.exact)
-        return "the memory ran out dealing the deck exactly: use --simulate, or --pairs for "
-               "p_first and p_two alone";
+        return "the memory ran out dealing the deck exactly: use --simulate";
     if (o.trials > 0)
         return "the memory ran out: the simulation counts every length of the row apart; "
                "give a shorter --length or fewer lengths";
@@ -140,8 +140,13 @@ int dealExactly(const OddsOptions &o, const RowRule &rule)
     if (const int status = refuseWithoutRoom(pairs, walks))
         return status;
     dealPairs(pairs);
-    if (walks)
-        dealWalks(*walks);
+    try {
+        if (walks)
+            dealWalks(*walks);
+    } catch (const std::bad_alloc &) {
+        return ToolExit::failMemory("the memory ran out dealing every walk of the deck: use "
+                                    "--simulate, or --pairs for p_first and p_two alone");
+    }
     KruskalOdds drawn(rule);
     DeckReport::Columns columns;
     columns.ends = walks.has_value();

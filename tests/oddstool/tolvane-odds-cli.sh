@@ -180,6 +180,15 @@ if [[ $libraries != *libasan* ]]; then
     check "out of memory: one line" test "$(wc -l <"$work/stderr")" -eq 1
     check "out of memory: says so, and what to give up" \
         grep -qx 'tolvane-odds: the memory ran out: .*give a shorter --length or fewer lengths' "$work/stderr"
+    # One deck's two levels of pairs, 1.4 GB each, under a data limit between one and two:
+    # the advice names no option already given.
+    while IFS='|' read -r message args; do
+        eval "prlimit --data=1500000000 \"\$tool\" $args" >"$work/stdout" 2>"$work/stderr"
+        check "out of memory, $args: exit 3" test "$?" -eq 3
+        check "out of memory, $args: says '$message'" test "$(cat "$work/stderr")" = "tolvane-odds: $message"
+    done <<'ROWS'
+the memory ran out dealing the deck exactly: use --simulate|--cards --deck 1 --exact --pairs
+ROWS
 fi
 # Under a limit a run ends with its table, with a refusal before it starts, or with exit 3
 # and one line naming what ran out (a thread that would not start, memory gone mid-run);
