@@ -214,15 +214,15 @@ std::unique_ptr<QGuiApplication> startGui(char *argv0)
     return gui;
 }
 
-// Opens the chart's file before the work starts, so that a path that cannot be written
+// Asks for the chart's file before the work starts, so that a path that cannot be written
 // fails at once.
 int openPlot(const OddsOptions &o, const RowRule &rule, Chart &chart, char *argv0)
 {
     if (o.plotFile.empty())
         return ToolExit::Success;
-    QString error;
-    if (!chart.file.open(QString::fromStdString(o.plotFile), &error))
-        return fail("cannot write " + o.plotFile + ": " + error.toStdString());
+    std::string error;
+    if (!chart.file.open(o.plotFile, &error))
+        return fail("cannot write " + o.plotFile + ": " + error);
     chart.plot.emplace(rule, o.firstLength, o.lastLength, int(o.deckValues.size()));
     chart.gui = startGui(argv0);
     return ToolExit::Success;
@@ -235,9 +235,10 @@ int savePlot(const OddsOptions &o, Chart &chart)
         return ToolExit::Success;
     const bool svg
         = QString::fromStdString(o.plotFile).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-    QString error;
-    if (!chart.file.write(svg ? chart.plot->svg() : chart.plot->png(), &error))
-        return ToolExit::failOutput("cannot write " + o.plotFile + ": " + error.toStdString());
+    std::string error;
+    const auto draw = [&] { return svg ? chart.plot->svg() : chart.plot->png(); };
+    if (!chart.file.write(draw, &error))
+        return ToolExit::failOutput("cannot write " + o.plotFile + ": " + error);
     return ToolExit::Success;
 }
 

@@ -100,6 +100,38 @@ else
     done
 fi
 
+# A long run stopped by a signal leaves nothing beside the old plot. Without /proc no file
+# made with O_TMPFILE can be given a name, so the plot takes the way it takes on FAT, NFS
+# or CIFS: a file of its own name beside the old one.
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+stopped_without_tmpfile() { # signal
+    local folder=$work/stopped
+    rm -rf "$folder" && mkdir "$folder" && printf 'old plot\n' >"$folder/old.png"
+    # A job started with & ignores SIGINT: env gives the tool the default back.
+    env --default-signal=INT,TERM,HUP unshare -m sh -c 'mount -t tmpfs none /proc && exec "$0" \
+        --cards --deck 1 --simulate 1000000000 --seed 1 --plot "$1/old.png"' "$tool" "$folder" \
+        >/dev/null 2>&1 &
+    local pid=$! waited=0
+    # Half a second of processor time: past the start, into the shuffles.
+    while [ "$(ticks "$pid")" -lt $(($(getconf CLK_TCK) / 2)) ] && [ "$waited" -lt 600 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    kill -s "$1" "$pid"
+    wait "$pid"
+    local status=$?
+    test "$status" -eq $((128 + $(kill -l "$1"))) || { echo "exit $status, not the signal"; return 1; }
+    test "$(listed "$folder")" = "old.png " -a "$(cat "$folder/old.png")" = "old plot" ||
+        { echo "left: $(listed "$folder")"; return 1; }
+}
+if ! unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null; then
+    echo "skipped: a plot stopped without O_TMPFILE needs /proc hidden (unshare -m, as root)"
+else
+    for signal in INT TERM HUP; do
+        check "SIG$signal without O_TMPFILE: nothing left beside the old plot" stopped_without_tmpfile "$signal"
+    done
+fi
+
 # A German desktop: the C library's decimal comma must reach neither the CSV nor the table.
 german=de_DE.UTF-8
 export LOCPATH=$work/locales
