@@ -145,6 +145,7 @@ struct OptionSpec
     Group group;
     void (*check)(const std::string &value,
                   OddsOptions &o); // nullptr: another way to write the one above, in --help only
+    bool asGiven = false;          // a file's name: its bytes as given, not read as text
 };
 
 std::string text(std::int64_t n)
@@ -222,7 +223,8 @@ const OptionSpec Options[] = {
          o.plotFile = v;
          if (!endsWith(v, ".png") && !endsWith(v, ".svg"))
              throw BadOption("--plot writes a .png or an .svg file, not '" + echoed(v) + "'");
-     }},
+     },
+     true},
     {"simulate", "T",
      "also draw T random rows and print each estimate with its\n95 % interval beside the exact "
      "value",
@@ -451,6 +453,46 @@ std::string unknownOption(const QString &name, const std::vector<std::string> &a
     return "unknown option '" + echoed(name.toStdString()) + "'";
 }
 
+// The value of --`name` as it was given, byte for byte: Qt's parser reads text, and gives
+// every byte that is no UTF-8 as a replacement character. Each option comes at most once.
+std::string givenBytes(const std::string &name, const std::vector<std::string> &arguments)
+{
+    const std::string option = "--" + name;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        if (argument == "--")
+            break;
+        if (argument == option && i + 1 < arguments.size())
+            return arguments[i + 1];
+        if (argument.rfind(option + "=", 0) == 0)
+            return argument.substr(option.size() + 1);
+        // The value of another option is none of this one's: "--chain --plot".
+        const auto takesValue = [&](const OptionSpec &spec) {
+            return spec.valueName && argument == "--" + namesOf(spec).constLast().toStdString();
+        };
+        if (std::any_of(std::begin(Options), std::end(Options), takesValue))
+            ++i;
+    }
+    return {};
+}
+
+// What an option given was given: nothing for a switch, which has no value to ask for (Qt
+// 6.8 warns on stderr when asked), else its value, and a file's name as its bytes.
+std::string valueOf(const OptionSpec &declared, const QCommandLineParser &parser,
+                    const std::vector<std::string> &arguments)
+{
+    const QString name = namesOf(declared).constLast();
+    if (!declared.valueName)
+        return {};
+    const QString value = parser.value(name);
+    if (declared.asGiven) {
+        std::string bytes = givenBytes(name.toStdString(), arguments);
+        if (QString::fromStdString(bytes) == value)
+            return bytes;
+    }
+    return value.toStdString();
+}
+
 // Each option at most once: a second value would silently replace the first.
 void givenOnce(const QCommandLineParser &parser)
 {
@@ -538,11 +580,8 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
                                 exactGoesWithADeck, seedGoesWithShuffles, chainAlone})
             rule(g);
         for (const OptionSpec &declared : Options) {
-            const QString name = namesOf(declared).constLast();
-            // A switch has no value to ask for: Qt 6.8 warns on stderr when asked.
-            if (declared.check && parser.isSet(name))
-                declared.check(
-                    declared.valueName ? parser.value(name).toStdString() : std::string(), o);
+            if (declared.check && parser.isSet(namesOf(declared).constLast()))
+                declared.check(valueOf(declared, parser, arguments), o);
         }
         weightsNeedTwoStarts(o);
         deckHoldsTheStarts(o);

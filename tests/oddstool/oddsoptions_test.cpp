@@ -93,6 +93,28 @@ TEST(OddsOptions, ReadsEveryOption)
     EXPECT_EQ(one.options.lastLength, 10000000);
 }
 
+// A file's name is bytes, not text: none is read as UTF-8 and replaced.
+TEST(OddsOptions, KeepsThePlotsNameByteForByte)
+{
+    struct Case
+    {
+        Args args;
+        std::string name;
+    };
+    const Case cases[] = {
+        {{"--plot", "caf\xe9.svg"}, "caf\xe9.svg"},
+        {{"--plot=\xfe.png"}, "\xfe.png"},
+        {{"--length", "5", "--plot", "\xff\xfe/\xef\xbf\xbd.SVG", "--csv"},
+         "\xff\xfe/\xef\xbf\xbd.SVG"},
+        {{"--simulate", "5", "--seed", "1", "--plot", "--plot\xe9.png"}, "--plot\xe9.png"},
+    };
+    for (const Case &c : cases) {
+        const ParsedOptions p = parseOddsOptions(c.args);
+        ASSERT_EQ(p.error, "") << ::testing::PrintToString(c.args);
+        EXPECT_EQ(p.options.plotFile, c.name) << ::testing::PrintToString(c.args);
+    }
+}
+
 TEST(OddsOptions, ReadsTheRowsAndTheirDefaults)
 {
     const ParsedOptions cards = parseOddsOptions({"--cards", "--court", "10", "--spread"});

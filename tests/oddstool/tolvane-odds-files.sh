@@ -73,6 +73,22 @@ check "the file at the end of the links holds the plot" is_png "$plots/second.pn
 check "no file left beside them" test "$(listed "$plots")" = \
     "chain.png link-to-second.png link.png new.png old.png second.png target.png "
 
+# A file's name is bytes, not text: the plot goes under the name given, byte for byte, and
+# the file named as if its bytes that are no UTF-8 were replaced keeps what it holds.
+names=$work/names
+while IFS='|' read -r given other; do
+    given=$(printf '%b' "$given") other=$(printf '%b' "$other")
+    rm -rf "$names" && mkdir "$names" && printf 'my data\n' >"$names/$other"
+    shown=$(printf '%q' "$given")
+    check "$shown: written" "$tool" --length 1..20 --plot "$names/$given" >/dev/null
+    check "$shown: under that name" test -f "$names/$given" -a "$(grep -c '' <(ls -A "$names"))" -eq 2
+    check "$shown: the other file kept" cmp -s "$names/$other" <(printf 'my data\n')
+done <<'ROWS'
+caf\xe9.svg|caf\xef\xbf\xbd.svg
+\xfe.svg|\xef\xbf\xbd.svg
+\xff\xfe.png|\xef\xbf\xbd\xef\xbf\xbd.png
+ROWS
+
 # A full disk, made with a small file system of our own where we may mount one.
 full=$work/full
 mkdir "$full"
