@@ -101,6 +101,21 @@ struct HeldSignals
     sigset_t before;
 };
 
+// The old plot's owner, group and mode, as an editor's save keeps them where it may: only
+// root gives a file to another user, and a user keeps a group only of their own. The owner
+// first, as a change of owner clears the set-ID bits.
+void keepOwnerAndMode(int file, const std::string &old)
+{
+    struct stat kept = {};
+    if (::stat(old.c_str(), &kept) != 0)
+        return;
+    if (::fchown(file, kept.st_uid, kept.st_gid) != 0) {
+        const int groupKept = ::fchown(file, uid_t(-1), kept.st_gid);
+        (void)groupKept; // else the writer's, as any new file's
+    }
+    ::fchmod(file, kept.st_mode & 07777);
+}
+
 } // namespace
 
 PlotFile::~PlotFile()
@@ -166,10 +181,7 @@ bool PlotFile::writeHeld(const QByteArray &bytes, std::string *error)
         }
         done += n;
     }
-    // The old plot's reading and writing, at the least its owner's writing, as before.
-    struct stat old = {};
-    if (::stat(m_target.c_str(), &old) == 0)
-        ::fchmod(m_file, (old.st_mode & 07777) | S_IWUSR);
+    keepOwnerAndMode(m_file, m_target);
     // fsync reports what a file system only finds out when the data goes to the disk.
     if (::fsync(m_file) != 0) {
         *error = std::strerror(errno);

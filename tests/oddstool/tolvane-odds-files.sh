@@ -73,6 +73,28 @@ check "the file at the end of the links holds the plot" is_png "$plots/second.pn
 check "no file left beside them" test "$(listed "$plots")" = \
     "chain.png link-to-second.png link.png new.png old.png second.png target.png "
 
+# A replaced plot keeps its mode, set-group-ID bit among it, and its owner and group, as an
+# editor's save keeps them; only root may give a file to another user.
+if [ "$(id -u)" -eq 0 ]; then
+    kept=$work/kept
+    mkdir "$kept"
+    while read -r mode owner; do
+        rm -f "$kept/plot.png" && printf 'old plot\n' >"$kept/plot.png"
+        chown "$owner" "$kept/plot.png" && chmod "$mode" "$kept/plot.png"
+        check "mode $mode, owner $owner: replaced" "$tool" --length 1..20 --plot "$kept/plot.png" >/dev/null
+        check "mode $mode, owner $owner: a PNG" is_png "$kept/plot.png"
+        check "mode $mode, owner $owner: kept" test "$(stat -c '%a %u:%g' "$kept/plot.png")" = "$mode $owner"
+    done <<'ROWS'
+444 0:0
+400 0:0
+640 12345:12345
+2664 0:12345
+ROWS
+    check "no file left beside the kept plot" test "$(listed "$kept")" = "plot.png "
+else
+    echo "skipped: a replaced plot's owner, which only root may give to another user"
+fi
+
 # A file's name is bytes, not text: the plot goes under the name given, byte for byte, and
 # the file named as if its bytes that are no UTF-8 were replaced keeps what it holds.
 names=$work/names
