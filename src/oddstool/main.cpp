@@ -74,6 +74,19 @@ std::string outOfMemory(const OddsOptions &o)
     return "the memory ran out: give a shorter --length";
 }
 
+// "3.3 GB", "560 MB", "312 kB": a unit in which the figure shows.
+std::string amount(double bytes)
+{
+    char text[32];
+    if (bytes >= 1e9)
+        std::snprintf(text, sizeof text, "%.1f GB", bytes / 1e9);
+    else if (bytes >= 1e6)
+        std::snprintf(text, sizeof text, "%.0f MB", bytes / 1e6);
+    else
+        std::snprintf(text, sizeof text, "%.0f kB", bytes / 1e3);
+    return text;
+}
+
 // One line where a deal would not fit: the memory it needs, and what it may have.
 int refuseWithoutRoom(const DeckOdds &pairs, const std::optional<DeckEnds> &walks)
 {
@@ -87,21 +100,14 @@ int refuseWithoutRoom(const DeckOdds &pairs, const std::optional<DeckEnds> &walk
         return fail(line);
     }
     const double available = FreeMemory::availableBytes();
-    if (pairs.estimatedBytes() > available) {
-        std::snprintf(line, sizeof line,
-                      "--exact would need about %.1f GB for this deck, more than the %.1f GB "
-                      "available now: use --simulate",
-                      pairs.estimatedBytes() / 1e9, available / 1e9);
-        return fail(line);
-    }
-    if (walks && (!walks->ranked() || walks->estimatedBytes() > available)) {
-        std::snprintf(line, sizeof line,
-                      "--exact would need about %.1f GB for p_all and ends of this deck, more "
-                      "than the %.1f GB available now: use --simulate, or --pairs for p_first "
-                      "and p_two alone",
-                      walks->estimatedBytes() / 1e9, available / 1e9);
-        return fail(line);
-    }
+    if (pairs.estimatedBytes() > available)
+        return fail("--exact would need about " + amount(pairs.estimatedBytes())
+                    + " for this deck, more than the " + amount(available)
+                    + " available now: use --simulate");
+    if (walks && (!walks->ranked() || walks->estimatedBytes() > available))
+        return fail("--exact would need about " + amount(walks->estimatedBytes())
+                    + " for p_all and ends of this deck, more than the " + amount(available)
+                    + " available now: use --simulate, or --pairs for p_first and p_two alone");
     return ToolExit::Success;
 }
 

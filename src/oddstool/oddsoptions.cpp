@@ -48,11 +48,14 @@ T number(const std::string &text, const std::string &option, T low, T high)
     return T(value);
 }
 
+// In any case, by ASCII alone: the locale's tolower may turn 'I' into no 'i'.
 bool endsWith(std::string text, const std::string &suffix)
 {
-    for (char &c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text.size() > suffix.size()
+    for (char &c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return text.size() >= suffix.size()
         && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
@@ -110,8 +113,12 @@ void readLength(const std::string &value, int most, OddsOptions &o)
         o.firstLength = o.lastLength = number(value, "--length", OddsOptions::MinLength, most);
         return;
     }
-    o.firstLength = number(value.substr(0, dots), "--length", OddsOptions::MinLength, most);
-    o.lastLength = number(value.substr(dots + 2), "--length", OddsOptions::MinLength, most);
+    const std::string first = value.substr(0, dots), last = value.substr(dots + 2);
+    if (first.empty() || last.empty())
+        throw BadOption("--length " + echoed(value) + " wants a whole number "
+                        + (first.empty() ? "before" : "after") + " '..'");
+    o.firstLength = number(first, "--length", OddsOptions::MinLength, most);
+    o.lastLength = number(last, "--length", OddsOptions::MinLength, most);
     if (o.firstLength > o.lastLength)
         throw BadOption("--length " + echoed(value) + " runs backwards");
 }
@@ -223,6 +230,10 @@ const OptionSpec Options[] = {
          o.plotFile = v;
          if (!endsWith(v, ".png") && !endsWith(v, ".svg"))
              throw BadOption("--plot writes a .png or an .svg file, not '" + echoed(v) + "'");
+         // The suffix alone, or after a folder's slash: a hidden file no one meant.
+         if (const std::string name = v.substr(v.rfind('/') + 1); name.size() == 4)
+             throw BadOption("--plot '" + echoed(v) + "' names no file: give it a name before "
+                             + name);
      },
      true},
     {"simulate", "T",
@@ -375,7 +386,7 @@ void seedGoesWithShuffles(const Given &g)
 {
     const bool shuffled = given(g, "simulate") || given(g, "deck") || given(g, "deck-cards");
     if (given(g, "seed") && !shuffled)
-        throw BadOption("--seed goes with --simulate or --deck");
+        throw BadOption("--seed goes with --simulate, --deck or --deck-cards");
 }
 
 void chainAlone(const Given &g)

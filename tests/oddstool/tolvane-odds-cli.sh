@@ -48,6 +48,13 @@ check "a dealt deck says what it did" grep -q '^dealt 2000 shuffles of 1 deck; .
 check "a dealt deck replays from its seed" test "$deck" = "$("$tool" --cards --deck 1 --simulate 2000 --seed 5)"
 
 chain=$("$tool" --chain 2111 --sides 2)
+while IFS='|' read -r first args; do
+    eval "check \"one of a row: \$first\" test \"\$(\"\$tool\" $args | head -n 1)\" = \"\$first\""
+done <<'ROWS'
+A chain of 1 6-sided die, die 1 showing 3.|--chain 3
+A row of 1 card, court cards 5.|--cards --chain A
+A row of 1 position, weights 1,1, 2 starts.|--weights 1,1 --chain 1
+ROWS
 check "one chain checked" test "$chain" = "A chain of 4 2-sided dice, die 1 showing 2.
 face 1: dice 2 3 4, ends on die 4
 face 2: dice 3 4, ends on die 4  <- die 1's face
@@ -245,6 +252,10 @@ if [[ $libraries != *libasan* ]]; then
             ended_well "0 2 3" prlimit --as=$((mb * 1000000)) "$tool" "$@" || { echo "at $mb MB"; return 1; }
         done
     }
+    # Little left: the figures in a unit that shows them, not as 0.0 GB.
+    prlimit --as=$(((least + 16) * 1000000)) "$tool" --deck-cards "$suit $suit" --exact 2>"$work/stderr"
+    check "little memory left: both figures shown" grep -Eq \
+        'would need about [1-9][0-9.]* [kMG]B for .*this deck, more than the [1-9][0-9.]* [kMG]B available now' "$work/stderr"
     check "every address-space limit: 13 cards' pairs" as_limits --deck-cards "$suit" --exact --pairs
     check "every address-space limit: 26 cards' every walk" as_limits --deck-cards "$suit $suit" --exact
 fi
@@ -289,6 +300,10 @@ unknown option '--bogus'|--bogus
 unknown option '--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'|"--$(printf 'x%.0s' {1..5000})"
 --seed must lie in 0..4294967295, not -1|--simulate 5 --seed -1
 --seed must lie in 0..4294967295, not 4294967296|--simulate 5 --seed 4294967296
+--seed goes with --simulate, --deck or --deck-cards|--seed 5
+--length 1.. wants a whole number after '..'|--length 1..
+--deck-cards: 'i' is not a card: use A, 2..10, J, Q or K|--deck-cards 'i 2'
+--plot '.png' names no file: give it a name before .png|--plot .png
 MESSAGES
 check "two decks exactly: says why" grep -q 'would need about [0-9]* GB .* use --simulate' <<<"$("$tool" --cards --deck 2 --exact 2>&1)"
 bad "plot into a missing folder" --plot "$work/missing/odds.png"
