@@ -57,8 +57,8 @@ LRESULT ButtonWords::answer(HWND window, WPARAM wParam)
                                                               button.accessible);
 }
 
-LRESULT CALLBACK ButtonWords::subclassProc(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam, UINT_PTR, DWORD_PTR data)
+LRESULT CALLBACK ButtonWords::subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR data)
 {
     auto *words = reinterpret_cast<ButtonWords *>(data);
     if (message == WM_GETOBJECT && LONG(lParam) == OBJID_CLIENT) {

@@ -26,9 +26,9 @@ struct NoBoard : BoardFace
 // index, each control's kept outcome, and every announcement in order.
 struct FakeWindow : WindowFace
 {
-    std::map<std::string, bool> shown{{"DrawGrid1", true},   {"B_Tolvane", true},
-                                      {"BitBtn2", true},     {"Label1", true},
-                                      {"B_walk", true},      {"RadioGroup1", true}};
+    std::map<std::string, bool> shown{{"DrawGrid1", true}, {"B_Tolvane", true},
+                                      {"BitBtn2", true},   {"Label1", true},
+                                      {"B_walk", true},    {"RadioGroup1", true}};
     int itemIndex = -1;
     std::map<std::string, std::string> kept;
     std::vector<std::string> told;
@@ -92,8 +92,9 @@ TEST_F(Glue, ANewChainShowsDieOnesFaceAndEveryControlAndKeepsItsOutcome)
     glue.B_TolvaneClick();
     EXPECT_EQ(window.itemIndex, 2);
     EXPECT_EQ(window.showing().size(), 6u);
-    EXPECT_EQ(window.kept, (std::map<std::string, std::string>{
-                               {"B_Tolvane", "60 neue Würfel, Würfel 1 zeigt 3"}}));
+    EXPECT_EQ(
+        window.kept,
+        (std::map<std::string, std::string>{{"B_Tolvane", "60 neue Würfel, Würfel 1 zeigt 3"}}));
     // The radio group's face change, run by the index, tells nothing of its own.
     EXPECT_EQ(window.told, std::vector<std::string>{"B_Tolvane: 60 neue Würfel, Würfel 1 zeigt 3"});
 }
