@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deckends.h"
 
+#include "workerthreads.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -13,7 +15,6 @@
 #include <bit>
 #include <new>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -271,7 +272,7 @@ double DeckEnds::levelBytes() const
     return bytes;
 }
 
-double DeckEnds::estimatedBytes() const
+double DeckEnds::estimatedBytes(int threads) const
 {
     const int topCards = m_counts.back();
     double alive = 0, peak = 0;
@@ -292,7 +293,8 @@ double DeckEnds::estimatedBytes() const
     // The moves, two levels of them, and the ranks' tables.
     const double tables = 2 * stateCount(0) * double(m_counts.size()) * 2 * 4
         + double(m_counts.size()) * m_cards * m_counts.back() * 4;
-    return peak + tables + 64e6;
+    const double threadBytes = (WorkerThreads::count(threads) - 1) * WorkerThreads::bytesEach();
+    return peak + tables + 64e6 + threadBytes;
 }
 
 // One card dealt to every composition of a level: where each state goes by the card's
@@ -504,8 +506,7 @@ void DeckEnds::run(const Progress &progress, int threads)
 {
     if (!ranked())
         throw std::length_error("the deck is too large to deal exactly");
-    if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    threads = WorkerThreads::count(threads);
     m_fullAt.assign(std::size_t(m_end + m_highest) + 2, 0.0);
     m_metAt.assign(m_fullAt.size(), 0.0);
     m_settled.assign(std::size_t(m_starts), 0.0);
@@ -609,12 +610,7 @@ void DeckEnds::dealBlock(const Dealer &dealer, const Level &source, const Level 
                           sums[s], g.data());
         }
     };
-    std::vector<std::thread> pool;
-    for (int i = 1; i < std::min(threads, int(stretches)); ++i)
-        pool.emplace_back(work);
-    work();
-    for (std::thread &t : pool)
-        t.join();
+    WorkerThreads::run(std::min(threads, int(stretches)), [&](int) { work(); });
     for (const Sums &s : sums)
         addSums(target.n - 1, s);
 }

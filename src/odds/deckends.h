@@ -41,8 +41,9 @@ public:
     int cards() const { return m_cards; }
     int length() const { return m_end; }
     bool ranked() const { return m_ranks.ranked(); }
-    // The most the levels will hold at once, from the counts alone, and what a run held.
-    double estimatedBytes() const;
+    // The most a run on `threads` (0: one per core) will hold at once, from the counts
+    // alone: its levels, and each thread's stack and allocation arena; and what a run held.
+    double estimatedBytes(int threads = 0) const;
     double peakBytes() const { return m_peakBytes; }
     // The levels one after another: what a run writes, and reads at least once.
     double levelBytes() const;

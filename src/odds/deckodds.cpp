@@ -3,6 +3,7 @@
 #include "deckodds.h"
 
 #include "chances.h"
+#include "workerthreads.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,7 +16,6 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -176,11 +176,16 @@ DeckOdds::DeckOdds(std::vector<int> counts, int starts)
         throw std::invalid_argument("a deck needs at least as many cards as starts, and 2 starts");
 }
 
-double DeckOdds::estimatedBytes() const
+double DeckOdds::roomBytes() const
 {
     const double block = double(m_pairs) * Channels * sizeof(double);
     // Two levels of probabilities, with a level's counts to spare for what else it holds.
     return m_ranks.largestLevel() * (2 * block + sizeof(CompositionRanks::Digits));
+}
+
+double DeckOdds::estimatedBytes(int threads) const
+{
+    return roomBytes() + (WorkerThreads::count(threads) - 1) * WorkerThreads::bytesEach();
 }
 
 // Where each pair's probability goes when a card is dealt: walks ahead of it move one
@@ -249,17 +254,11 @@ void DeckOdds::dealCard(const Level &level, int threads, const Mover &mover)
     std::vector<MeetRing> meets(std::size_t(threads),
                                 MeetRing(std::size_t(m_span) + 1, {0.0, 0.0}));
     const std::size_t targets = level.targets;
-    std::vector<std::thread> pool;
     const std::size_t share = (targets + std::size_t(threads) - 1) / std::size_t(threads);
-    for (int i = 1; i < threads; ++i) {
+    WorkerThreads::run(threads, [&](int i) {
         const std::size_t from = std::min(targets, share * std::size_t(i));
-        const std::size_t to = std::min(targets, from + share);
-        pool.emplace_back(&DeckOdds::gather<Mover>, this, std::cref(level), from, to,
-                          std::ref(meets[std::size_t(i)]), std::cref(mover));
-    }
-    gather(level, 0, std::min(targets, share), meets[0], mover);
-    for (std::thread &t : pool)
-        t.join();
+        gather(level, from, std::min(targets, from + share), meets[std::size_t(i)], mover);
+    });
     // A jump by v from this card lands on position + v.
     const int position = level.n + 1;
     for (const MeetRing &meet : meets) {
@@ -272,10 +271,9 @@ void DeckOdds::dealCard(const Level &level, int threads, const Mover &mover)
 
 void DeckOdds::run(const std::function<void(int)> &progress, int threads)
 {
-    if (estimatedBytes() > MemoryLimitBytes || !m_ranks.ranked())
+    if (roomBytes() > MemoryLimitBytes || !m_ranks.ranked())
         throw std::length_error("the deck is too large to deal exactly");
-    if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    threads = WorkerThreads::count(threads);
     const int cards = m_ranks.cards();
     const PairIndex pair{m_span};
     const auto block = std::size_t(m_pairs) * Channels;

@@ -19,7 +19,7 @@
 class DeckOdds
 {
 public:
-    // What it may use: past this it refuses rather than thrash.
+    // The most its levels may take: past this it refuses rather than thrash.
     static constexpr double MemoryLimitBytes = 8e9;
 
     struct Figures
@@ -35,8 +35,11 @@ public:
     int cards() const { return m_ranks.cards(); }
     // Distinct counts of dealt cards over the whole deal: 33.2 million for one deck.
     double compositions() const { return m_ranks.total(); }
-    // The memory run() takes, from the counts alone.
-    double estimatedBytes() const;
+    // The room of the two levels run() holds, from the counts alone.
+    double roomBytes() const;
+    // The memory run() takes on `threads` (0: one per core): the levels' room, and each
+    // thread's stack and allocation arena.
+    double estimatedBytes(int threads = 0) const;
 
     // `progress` hears each position as it is dealt; `threads` 0: one per core.
     void run(const std::function<void(int position)> &progress = {}, int threads = 0);

@@ -3,11 +3,11 @@
 #include "oddssimulation.h"
 
 #include "trialwalk.h"
+#include "workerthreads.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -51,7 +51,7 @@ OddsSimulation::OddsSimulation(const RowRule &rule, int firstLength, int lastLen
     , m_lastLength(lastLength)
     , m_seed(seed)
     , m_spread(withSpread)
-    , m_threads(int(std::max(1u, std::thread::hardware_concurrency())))
+    , m_threads(WorkerThreads::count(0))
     , m_sums(lengths() * figures(), 0)
 { }
 
@@ -108,12 +108,7 @@ void OddsSimulation::run(std::int64_t trials, const std::function<void(double)> 
                 progress(double(std::min(trials, from + step)) / double(trials));
         }
     };
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < walks.size(); ++i)
-        helpers.emplace_back(work, i);
-    work(0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    WorkerThreads::run(int(threads), [&](int thread) { work(std::size_t(thread)); });
     for (const TrialWalk &walk : walks)
         walk.addTo(m_sums);
     m_trials += trials;

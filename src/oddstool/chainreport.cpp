@@ -24,13 +24,15 @@ void ChainReport::print(std::ostream &out) const
 {
     const RowRule &rule = m_check.rule();
     const std::vector<int> &values = m_check.values();
+    const std::size_t n = values.size();
+    const char *const plural = n == 1 ? "" : "s";
     if (rule.isDice())
-        out << "A chain of " << values.size() << " " << rule.describe() << ", die 1 showing "
-            << values.front() << ".\n";
+        out << "A chain of " << n << " " << rule.sides() << "-sided " << (n == 1 ? "die" : "dice")
+            << ", die 1 showing " << values.front() << ".\n";
     else if (rule.isCards())
-        out << "A row of " << values.size() << " cards, court cards " << rule.court() << ".\n";
+        out << "A row of " << n << " card" << plural << ", court cards " << rule.court() << ".\n";
     else
-        out << "A row of " << values.size() << " positions, " << rule.describe() << ".\n";
+        out << "A row of " << n << " position" << plural << ", " << rule.describe() << ".\n";
     for (const ChainCheck::Walk &w : m_check.walks())
         printWalk(out, w);
     if (m_check.allMeet())

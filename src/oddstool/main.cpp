@@ -8,6 +8,7 @@
 #include "odds/deckodds.h"
 #include "odds/kruskalodds.h"
 #include "odds/oddssimulation.h"
+#include "odds/workerthreads.h"
 #include "oddsoptions.h"
 #include "oddsplot.h"
 #include "oddsreport.h"
@@ -61,46 +62,52 @@ std::string simulatedWhat(const OddsOptions &o, const RowRule &rule)
     return "simulated " + counted(o.trials, rule.isDice() ? "chain" : "row");
 }
 
-// What to give up when the memory runs out, by what the run was holding.
+// What to give up when the memory runs out, by what the run was holding. p_first and p_two
+// are dealt first: where they ran out, --pairs would not help.
 std::string outOfMemory(const OddsOptions &o)
 {
     if (o.exact)
-        return "the memory ran out dealing the deck exactly: use --simulate, or --pairs for "
-               "p_first and p_two alone";
+        return "the memory ran out dealing the deck exactly: use --simulate";
     if (o.trials > 0)
         return "the memory ran out: the simulation counts every length of the row apart; "
                "give a shorter --length or fewer lengths";
     return "the memory ran out: give a shorter --length";
 }
 
+// "3.3 GB", "560 MB", "312 kB": a unit in which the figure shows.
+std::string amount(double bytes)
+{
+    char text[32];
+    if (bytes >= 1e9)
+        std::snprintf(text, sizeof text, "%.1f GB", bytes / 1e9);
+    else if (bytes >= 1e6)
+        std::snprintf(text, sizeof text, "%.0f MB", bytes / 1e6);
+    else
+        std::snprintf(text, sizeof text, "%.0f kB", bytes / 1e3);
+    return text;
+}
+
 // One line where a deal would not fit: the memory it needs, and what it may have.
 int refuseWithoutRoom(const DeckOdds &pairs, const std::optional<DeckEnds> &walks)
 {
     char line[300];
-    if (pairs.estimatedBytes() > DeckOdds::MemoryLimitBytes) {
+    if (pairs.roomBytes() > DeckOdds::MemoryLimitBytes) {
         std::snprintf(
             line, sizeof line,
             "--exact would need about %.0f GB for this deck (%.3g ways to have dealt part of it), "
             "more than its %.0f GB: use --simulate",
-            pairs.estimatedBytes() / 1e9, pairs.compositions(), DeckOdds::MemoryLimitBytes / 1e9);
+            pairs.roomBytes() / 1e9, pairs.compositions(), DeckOdds::MemoryLimitBytes / 1e9);
         return fail(line);
     }
     const double available = FreeMemory::availableBytes();
-    if (pairs.estimatedBytes() > available) {
-        std::snprintf(line, sizeof line,
-                      "--exact would need about %.1f GB for this deck, more than the %.1f GB "
-                      "available now: use --simulate",
-                      pairs.estimatedBytes() / 1e9, available / 1e9);
-        return fail(line);
-    }
-    if (walks && (!walks->ranked() || walks->estimatedBytes() > available)) {
-        std::snprintf(line, sizeof line,
-                      "--exact would need about %.1f GB for p_all and ends of this deck, more "
-                      "than the %.1f GB available now: use --simulate, or --pairs for p_first "
-                      "and p_two alone",
-                      walks->estimatedBytes() / 1e9, available / 1e9);
-        return fail(line);
-    }
+    if (pairs.estimatedBytes() > available)
+        return fail("--exact would need about " + amount(pairs.estimatedBytes())
+                    + " for this deck, more than the " + amount(available)
+                    + " available now: use --simulate");
+    if (walks && (!walks->ranked() || walks->estimatedBytes() > available))
+        return fail("--exact would need about " + amount(walks->estimatedBytes())
+                    + " for p_all and ends of this deck, more than the " + amount(available)
+                    + " available now: use --simulate, or --pairs for p_first and p_two alone");
     return ToolExit::Success;
 }
 
@@ -109,7 +116,7 @@ void dealPairs(DeckOdds &deck)
     ProgressMeter meter("dealing");
     // Setting aside the room for two levels comes before the first card.
     char room[64];
-    const double gigabytes = deck.estimatedBytes() / 1e9;
+    const double gigabytes = deck.roomBytes() / 1e9;
     std::snprintf(room, sizeof room, gigabytes < 0.1 ? "(setting up)" : "(setting up %.1f GB)",
                   gigabytes);
     meter.begin(room);
@@ -139,8 +146,13 @@ int dealExactly(const OddsOptions &o, const RowRule &rule)
     if (const int status = refuseWithoutRoom(pairs, walks))
         return status;
     dealPairs(pairs);
-    if (walks)
-        dealWalks(*walks);
+    try {
+        if (walks)
+            dealWalks(*walks);
+    } catch (const std::bad_alloc &) {
+        return ToolExit::failMemory("the memory ran out dealing every walk of the deck: use "
+                                    "--simulate, or --pairs for p_first and p_two alone");
+    }
     KruskalOdds drawn(rule);
     DeckReport::Columns columns;
     columns.ends = walks.has_value();
@@ -208,15 +220,15 @@ std::unique_ptr<QGuiApplication> startGui(char *argv0)
     return gui;
 }
 
-// Opens the chart's file before the work starts, so that a path that cannot be written
+// Asks for the chart's file before the work starts, so that a path that cannot be written
 // fails at once.
 int openPlot(const OddsOptions &o, const RowRule &rule, Chart &chart, char *argv0)
 {
     if (o.plotFile.empty())
         return ToolExit::Success;
-    QString error;
-    if (!chart.file.open(QString::fromStdString(o.plotFile), &error))
-        return fail("cannot write " + o.plotFile + ": " + error.toStdString());
+    std::string error;
+    if (!chart.file.open(o.plotFile, &error))
+        return fail("cannot write " + o.plotFile + ": " + error);
     chart.plot.emplace(rule, o.firstLength, o.lastLength, int(o.deckValues.size()));
     chart.gui = startGui(argv0);
     return ToolExit::Success;
@@ -229,9 +241,10 @@ int savePlot(const OddsOptions &o, Chart &chart)
         return ToolExit::Success;
     const bool svg
         = QString::fromStdString(o.plotFile).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-    QString error;
-    if (!chart.file.write(svg ? chart.plot->svg() : chart.plot->png(), &error))
-        return ToolExit::failOutput("cannot write " + o.plotFile + ": " + error.toStdString());
+    std::string error;
+    const auto draw = [&] { return svg ? chart.plot->svg() : chart.plot->png(); };
+    if (!chart.file.write(draw, &error))
+        return ToolExit::failOutput("cannot write " + o.plotFile + ": " + error);
     return ToolExit::Success;
 }
 
@@ -344,6 +357,9 @@ int main(int argc, char *argv[])
         return finishOutput();
     } catch (const std::bad_alloc &) {
         return ToolExit::failMemory(outOfMemory(asked));
+    } catch (const WorkerThreads::CannotStart &bad) {
+        return ToolExit::failMemory("the threads ran out: another could not start ("
+                                    + bad.code().message() + ")");
     } catch (const RowRule::Error &bad) {
         return fail(ruleError(bad) + " (see --help)");
     } catch (const std::invalid_argument &bad) {

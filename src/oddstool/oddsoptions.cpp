@@ -48,11 +48,14 @@ T number(const std::string &text, const std::string &option, T low, T high)
     return T(value);
 }
 
+// In any case, by ASCII alone: the locale's tolower may turn 'I' into no 'i'.
 bool endsWith(std::string text, const std::string &suffix)
 {
-    for (char &c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text.size() > suffix.size()
+    for (char &c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return text.size() >= suffix.size()
         && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
@@ -110,8 +113,12 @@ void readLength(const std::string &value, int most, OddsOptions &o)
         o.firstLength = o.lastLength = number(value, "--length", OddsOptions::MinLength, most);
         return;
     }
-    o.firstLength = number(value.substr(0, dots), "--length", OddsOptions::MinLength, most);
-    o.lastLength = number(value.substr(dots + 2), "--length", OddsOptions::MinLength, most);
+    const std::string first = value.substr(0, dots), last = value.substr(dots + 2);
+    if (first.empty() || last.empty())
+        throw BadOption("--length " + echoed(value) + " wants a whole number "
+                        + (first.empty() ? "before" : "after") + " '..'");
+    o.firstLength = number(first, "--length", OddsOptions::MinLength, most);
+    o.lastLength = number(last, "--length", OddsOptions::MinLength, most);
     if (o.firstLength > o.lastLength)
         throw BadOption("--length " + echoed(value) + " runs backwards");
 }
@@ -145,6 +152,7 @@ struct OptionSpec
     Group group;
     void (*check)(const std::string &value,
                   OddsOptions &o); // nullptr: another way to write the one above, in --help only
+    bool asGiven = false;          // a file's name: its bytes as given, not read as text
 };
 
 std::string text(std::int64_t n)
@@ -222,7 +230,12 @@ const OptionSpec Options[] = {
          o.plotFile = v;
          if (!endsWith(v, ".png") && !endsWith(v, ".svg"))
              throw BadOption("--plot writes a .png or an .svg file, not '" + echoed(v) + "'");
-     }},
+         // The suffix alone, or after a folder's slash: a hidden file no one meant.
+         if (const std::string name = v.substr(v.rfind('/') + 1); name.size() == 4)
+             throw BadOption("--plot '" + echoed(v) + "' names no file: give it a name before "
+                             + name);
+     },
+     true},
     {"simulate", "T",
      "also draw T random rows and print each estimate with its\n95 % interval beside the exact "
      "value",
@@ -373,7 +386,7 @@ void seedGoesWithShuffles(const Given &g)
 {
     const bool shuffled = given(g, "simulate") || given(g, "deck") || given(g, "deck-cards");
     if (given(g, "seed") && !shuffled)
-        throw BadOption("--seed goes with --simulate or --deck");
+        throw BadOption("--seed goes with --simulate, --deck or --deck-cards");
 }
 
 void chainAlone(const Given &g)
@@ -449,6 +462,46 @@ std::string unknownOption(const QString &name, const std::vector<std::string> &a
             return "unknown option '" + echoed(argument.substr(0, argument.find('='))) + "'";
     }
     return "unknown option '" + echoed(name.toStdString()) + "'";
+}
+
+// The value of --`name` as it was given, byte for byte: Qt's parser reads text, and gives
+// every byte that is no UTF-8 as a replacement character. Each option comes at most once.
+std::string givenBytes(const std::string &name, const std::vector<std::string> &arguments)
+{
+    const std::string option = "--" + name;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        if (argument == "--")
+            break;
+        if (argument == option && i + 1 < arguments.size())
+            return arguments[i + 1];
+        if (argument.rfind(option + "=", 0) == 0)
+            return argument.substr(option.size() + 1);
+        // The value of another option is none of this one's: "--chain --plot".
+        const auto takesValue = [&](const OptionSpec &spec) {
+            return spec.valueName && argument == "--" + namesOf(spec).constLast().toStdString();
+        };
+        if (std::any_of(std::begin(Options), std::end(Options), takesValue))
+            ++i;
+    }
+    return {};
+}
+
+// What an option given was given: nothing for a switch, which has no value to ask for (Qt
+// 6.8 warns on stderr when asked), else its value, and a file's name as its bytes.
+std::string valueOf(const OptionSpec &declared, const QCommandLineParser &parser,
+                    const std::vector<std::string> &arguments)
+{
+    const QString name = namesOf(declared).constLast();
+    if (!declared.valueName)
+        return {};
+    const QString value = parser.value(name);
+    if (declared.asGiven) {
+        std::string bytes = givenBytes(name.toStdString(), arguments);
+        if (QString::fromStdString(bytes) == value)
+            return bytes;
+    }
+    return value.toStdString();
 }
 
 // Each option at most once: a second value would silently replace the first.
@@ -538,11 +591,8 @@ ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments)
                                 exactGoesWithADeck, seedGoesWithShuffles, chainAlone})
             rule(g);
         for (const OptionSpec &declared : Options) {
-            const QString name = namesOf(declared).constLast();
-            // A switch has no value to ask for: Qt 6.8 warns on stderr when asked.
-            if (declared.check && parser.isSet(name))
-                declared.check(
-                    declared.valueName ? parser.value(name).toStdString() : std::string(), o);
+            if (declared.check && parser.isSet(namesOf(declared).constLast()))
+                declared.check(valueOf(declared, parser, arguments), o);
         }
         weightsNeedTwoStarts(o);
         deckHoldsTheStarts(o);
@@ -634,7 +684,7 @@ std::string usageExit()
         + " when the output cannot be written (a full\n"
           "disk, say), "
         + text(BadInput) + " on a bad command line or an unwritable plot file,\n"
-        + text(OutOfMemory) + " when the memory runs out.\n";
+        + text(OutOfMemory) + " when the memory or the threads run out.\n";
 }
 
 const char *groupTitle(Group group)

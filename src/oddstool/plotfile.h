@@ -3,22 +3,35 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
-#include <QString>
+
+#include <functional>
+#include <string>
 
 // Where a plot goes: a new file, or a regular file replaced whole, through a symbolic link
 // if the name is one (the link stays, the file it names gets the plot). A device, a fifo,
-// a folder or a link to nothing is refused. The file is opened before the work starts, so
-// a path that cannot be written fails at once; the old file stays until the plot is
-// complete on the disk.
+// a folder or a link to nothing is refused. open() finds out before the work starts
+// whether the file can be written, and leaves no name behind however the program ends;
+// the old file stays until the plot is complete on the disk.
 class PlotFile
 {
 public:
-    bool open(const QString &path, QString *error);
-    // Writes the bytes to a new file beside the old one, and only once they are all on the
-    // disk puts it in the old one's place; on failure nothing is left behind.
-    bool write(const QByteArray &bytes, QString *error);
+    PlotFile() = default;
+    ~PlotFile();
+    PlotFile(const PlotFile &) = delete;
+    PlotFile &operator=(const PlotFile &) = delete;
+
+    bool open(const std::string &path, std::string *error);
+    // Draws the plot and writes it to a new file beside the old one, and only once it is
+    // all on the disk puts it in the old one's place; on failure nothing is left behind.
+    // No signal ends the program from the drawing to then, so none leaves that file.
+    bool write(const std::function<QByteArray()> &draw, std::string *error);
 
 private:
-    QSaveFile m_file;
+    bool writeHeld(const QByteArray &bytes, std::string *error);
+    bool makeNamed(std::string *error);
+    bool putInPlace(std::string *error);
+
+    std::string m_target; // the file the name leads to, through its links
+    int m_file = -1;      // the new plot's file, unnamed where the file system can
+    std::string m_named;  // its name beside the target, once it has one
 };

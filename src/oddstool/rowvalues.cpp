@@ -33,10 +33,15 @@ std::vector<std::string> split(const std::string &text, bool spaces)
     return items;
 }
 
-int cardValue(std::string name, int court, const std::string &option)
+// A card's name as typed, in capitals by ASCII alone: under a Turkish locale toupper
+// makes no 'I' of 'i', and a refusal echoes what was typed.
+int cardValue(const std::string &typed, int court, const std::string &option)
 {
-    for (char &c : name)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
+    std::string name = typed;
+    for (char &c : name) {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    }
     if (name == "A")
         return 1;
     if (name == "J" || name == "Q" || name == "K")
@@ -48,7 +53,7 @@ int cardValue(std::string name, int court, const std::string &option)
         if (value >= 2 && value <= 10)
             return value;
     }
-    throw std::invalid_argument(option + ": '" + ToolExit::echoed(name)
+    throw std::invalid_argument(option + ": '" + ToolExit::echoed(typed)
                                 + "' is not a card: use A, 2..10, J, Q or K");
 }
 

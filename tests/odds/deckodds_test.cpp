@@ -68,7 +68,9 @@ TEST(DeckOdds, KnowsItsSizeBeforeItStarts)
     const DeckOdds deck(RowRule::standardDeck(5), 10);
     EXPECT_EQ(deck.cards(), 52);
     EXPECT_DOUBLE_EQ(deck.compositions(), 1953125.0 * 17); // 5^9 * 17
-    EXPECT_LT(deck.estimatedBytes(), 4e9);
+    // Its two levels, and on two threads the second one's stack and arena.
+    EXPECT_LT(deck.estimatedBytes(2), 4e9);
+    EXPECT_GT(deck.estimatedBytes(2), deck.roomBytes());
 
     const std::vector<int> twoDecks = RowRule::standardDeck(5, 2);
     const DeckOdds two(twoDecks, 10);

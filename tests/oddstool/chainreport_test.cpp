@@ -38,6 +38,24 @@ TEST(ChainReport, SaysWhereTheWalksEnd)
          "start 3: never lands, the row is too short\n"
          "The walks end in 3 places: off the row (start 3); position 1 (start 1); position 2 "
          "(start 2).\n"},
+        {RowRule::dice(2),
+         {2},
+         "A chain of 1 2-sided die, die 1 showing 2.\n"
+         "face 1: never lands, stays on die 1\n"
+         "face 2: never lands, stays on die 1  <- die 1's face\n"
+         "All 2 walks end on die 1.\n"},
+        {RowRule::deckCards({0, 1}, 5, 2),
+         {2},
+         "A row of 1 card, court cards 5.\n"
+         "start 1: cards 1, ends on card 1\n"
+         "start 2: never lands, the row is too short\n"
+         "The walks end in 2 places: off the row (start 2); card 1 (start 1).\n"},
+        {RowRule::weighted({1, 1}, 2),
+         {1},
+         "A row of 1 position, weights 1,1, 2 starts.\n"
+         "start 1: positions 1, ends on position 1\n"
+         "start 2: never lands, the row is too short\n"
+         "The walks end in 2 places: off the row (start 2); position 1 (start 1).\n"},
     };
     for (const Case &c : cases) {
         std::ostringstream out;

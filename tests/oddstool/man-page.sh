@@ -17,6 +17,8 @@ check "exit status 0, 1, 2 and 3 each explained" \
     test "$(section '"EXIT STATUS"' | grep -A1 -x '\.TP' | grep -c '^\.B [0123]$')" -eq 4
 check "see also tolvane(1)" grep -qx '\.BR tolvane (1)' <(section '"SEE ALSO"')
 check "the options from --help" grep -q 'deck\\-cards' <(section DESCRIPTION)
+check "what a replaced plot keeps, and what its hard links keep" \
+    grep -q 'hard link' <(section FILES | tr '\n' ' ')
 # As lintian reads it: every line fits the width of a terminal.
 check "groff has nothing to say" \
     test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)"

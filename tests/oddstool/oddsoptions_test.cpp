@@ -93,6 +93,28 @@ TEST(OddsOptions, ReadsEveryOption)
     EXPECT_EQ(one.options.lastLength, 10000000);
 }
 
+// A file's name is bytes, not text: none is read as UTF-8 and replaced.
+TEST(OddsOptions, KeepsThePlotsNameByteForByte)
+{
+    struct Case
+    {
+        Args args;
+        std::string name;
+    };
+    const Case cases[] = {
+        {{"--plot", "caf\xe9.svg"}, "caf\xe9.svg"},
+        {{"--plot=\xfe.png"}, "\xfe.png"},
+        {{"--length", "5", "--plot", "\xff\xfe/\xef\xbf\xbd.SVG", "--csv"},
+         "\xff\xfe/\xef\xbf\xbd.SVG"},
+        {{"--simulate", "5", "--seed", "1", "--plot", "--plot\xe9.png"}, "--plot\xe9.png"},
+    };
+    for (const Case &c : cases) {
+        const ParsedOptions p = parseOddsOptions(c.args);
+        ASSERT_EQ(p.error, "") << ::testing::PrintToString(c.args);
+        EXPECT_EQ(p.options.plotFile, c.name) << ::testing::PrintToString(c.args);
+    }
+}
+
 TEST(OddsOptions, ReadsTheRowsAndTheirDefaults)
 {
     const ParsedOptions cards = parseOddsOptions({"--cards", "--court", "10", "--spread"});
@@ -156,12 +178,16 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--length", "10000001"}, "--length must lie in 1..10000000, not 10000001"},
         {{"--length", "99999999999999999999"},
          "--length must lie in 1..10000000, not 99999999999999999999"},
-        {{"--length", "5.."}, "--length wants a whole number, not ''"},
+        {{"--length", "5.."}, "--length 5.. wants a whole number after '..'"},
+        {{"--length", "..5"}, "--length ..5 wants a whole number before '..'"},
+        {{"--length", ".."}, "--length .. wants a whole number before '..'"},
         {{"--sides", "1"}, "--sides must lie in 2..12, not 1"},
         {{"--sides", "13"}, "--sides must lie in 2..12, not 13"},
         {{"--simulate", "0"}, "--simulate must lie in 1..1000000000, not 0"},
-        {{"--seed", "5"}, "--seed goes with --simulate or --deck"},
+        {{"--seed", "5"}, "--seed goes with --simulate, --deck or --deck-cards"},
         {{"--plot", "odds.pdf"}, "--plot writes a .png or an .svg file, not 'odds.pdf'"},
+        {{"--plot", ".png"}, "--plot '.png' names no file: give it a name before .png"},
+        {{"--plot", "plots/.SVG"}, "--plot 'plots/.SVG' names no file: give it a name before .SVG"},
         {{"--plot"}, "missing value after '--plot'"},
         {{"--csv=yes"}, "unexpected value after '--csv'"},
         {{"--colour"}, "unknown option '--colour'"},
@@ -207,6 +233,7 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--cards", "--deck", "1", "--deck-cards", "A"},
          "--deck and --deck-cards are two decks: give one"},
         {{"--deck-cards", "A 2 X"}, "--deck-cards: 'X' is not a card: use A, 2..10, J, Q or K"},
+        {{"--deck-cards", "i 2"}, "--deck-cards: 'i' is not a card: use A, 2..10, J, Q or K"},
         {{"--deck-cards", "02 3 4"}, "--deck-cards: '02' is not a card: use A, 2..10, J, Q or K"},
         {{"--deck-cards", "A"}, "--deck-cards holds 1 card: a deck needs at least 2"},
         {{"--deck-cards", "K", "--starts", "2"},
@@ -267,8 +294,8 @@ TEST(OddsOptions, RefusesOptionsThatDoNotGoTogether)
          "--pairs gives p_first and p_two only: it takes no --spread"},
         {{"--seed", "4", "--deck-cards", aDeck, "--exact"},
          "--exact shuffles nothing: it takes no --seed"},
-        {{"--cards", "--seed", "4"}, "--seed goes with --simulate or --deck"},
-        {{"--chain", "12", "--seed", "4"}, "--seed goes with --simulate or --deck"},
+        {{"--cards", "--seed", "4"}, "--seed goes with --simulate, --deck or --deck-cards"},
+        {{"--chain", "12", "--seed", "4"}, "--seed goes with --simulate, --deck or --deck-cards"},
         {{"--cards", "--chain", "A 2", "--deck-cards", aDeck},
          "--chain checks one chain: it takes no --deck-cards"},
         {{"--chain", "12", "--csv"}, "--chain checks one chain: it takes no --csv"},

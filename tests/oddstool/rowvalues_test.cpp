@@ -44,6 +44,8 @@ TEST(RowValues, RefusesValuesOffTheRule)
         {"1,13", RowRule::dice(12), "--chain: '13' is not a value in 1..12"},
         {"1, 2", RowRule::dice(6), "--chain: ' 2' is not a value in 1..6"},
         {"A,B", RowRule::cards(5), "--chain: 'B' is not a card: use A, 2..10, J, Q or K"},
+        {"a i", RowRule::cards(5), "--chain: 'i' is not a card: use A, 2..10, J, Q or K"},
+        {"K,jq", RowRule::cards(5), "--chain: 'jq' is not a card: use A, 2..10, J, Q or K"},
         {"1", RowRule::cards(5), "--chain: '1' is not a card: use A, 2..10, J, Q or K"},
         {"11", RowRule::cards(5), "--chain: '11' is not a card: use A, 2..10, J, Q or K"},
         {"02", RowRule::cards(5), "--chain: '02' is not a card: use A, 2..10, J, Q or K"},

@@ -48,6 +48,13 @@ check "a dealt deck says what it did" grep -q '^dealt 2000 shuffles of 1 deck; .
 check "a dealt deck replays from its seed" test "$deck" = "$("$tool" --cards --deck 1 --simulate 2000 --seed 5)"
 
 chain=$("$tool" --chain 2111 --sides 2)
+while IFS='|' read -r first args; do
+    eval "check \"one of a row: \$first\" test \"\$(\"\$tool\" $args | head -n 1)\" = \"\$first\""
+done <<'ROWS'
+A chain of 1 6-sided die, die 1 showing 3.|--chain 3
+A row of 1 card, court cards 5.|--cards --chain A
+A row of 1 position, weights 1,1, 2 starts.|--weights 1,1 --chain 1
+ROWS
 check "one chain checked" test "$chain" = "A chain of 4 2-sided dice, die 1 showing 2.
 face 1: dice 2 3 4, ends on die 4
 face 2: dice 3 4, ends on die 4  <- die 1's face
@@ -180,6 +187,77 @@ if [[ $libraries != *libasan* ]]; then
     check "out of memory: one line" test "$(wc -l <"$work/stderr")" -eq 1
     check "out of memory: says so, and what to give up" \
         grep -qx 'tolvane-odds: the memory ran out: .*give a shorter --length or fewer lengths' "$work/stderr"
+    # One deck's two levels of pairs, 1.4 GB each, under a data limit between one and two:
+    # the advice names no option already given.
+    while IFS='|' read -r message args; do
+        eval "prlimit --data=1500000000 \"\$tool\" $args" >"$work/stdout" 2>"$work/stderr"
+        check "out of memory, $args: exit 3" test "$?" -eq 3
+        check "out of memory, $args: says '$message'" test "$(cat "$work/stderr")" = "tolvane-odds: $message"
+    done <<'ROWS'
+the memory ran out dealing the deck exactly: use --simulate|--cards --deck 1 --exact --pairs
+ROWS
+fi
+# Under a limit a run ends with its table, with a refusal before it starts, or with exit 3
+# and one line naming what ran out (a thread that would not start, memory gone mid-run);
+# never with an abort.
+ended_well() { # the statuses it may end with, then the command
+    local allowed=" $1 "
+    shift
+    "$@" >"$work/stdout" 2>"$work/stderr"
+    local status=$?
+    local said
+    said="exit $status: $(head -c 300 "$work/stderr")"
+    [[ $allowed == *" $status "* ]] || { echo "$said"; return 1; }
+    case $status in
+    0) test -s "$work/stdout" -a ! -s "$work/stderr" ;;
+    2) test "$(wc -l <"$work/stderr")" -eq 1 &&
+        grep -q '^tolvane-odds: --exact would need about .* available now: use --simulate' "$work/stderr" ;;
+    3) test "$(wc -l <"$work/stderr")" -eq 1 &&
+        grep -Eq '^tolvane-odds: the (threads|memory) ran out' "$work/stderr" ;;
+    esac || { echo "$said"; return 1; }
+}
+suit='A 2 3 4 5 6 7 8 9 10 J Q K'
+cores=$(getconf _NPROCESSORS_ONLN)
+# RLIMIT_NPROC counts a user's every task and binds no root: a user of its own, with none.
+# LeakSanitizer needs a task of its own at the end, which such a limit may not leave.
+lonely=4000123
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && ! ps -U "$lonely" >/dev/null &&
+    [[ $libraries != *libasan* ]]; then
+    while read -r tasks args; do
+        # The tool and one thread a core: fewer tasks than that must end in exit 3.
+        if [ "$cores" -gt "$tasks" ]; then allowed=3; else allowed="0 3"; fi
+        eval "check \"at most \$tasks tasks: \$args\" ended_well \"\$allowed\" \
+            setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc=$tasks \"\$tool\" $args"
+    done <<ROWS
+1 --deck-cards '$suit' --exact --pairs
+3 --deck-cards '$suit' --exact --pairs
+3 --deck-cards '$suit $suit' --exact
+3 --cards --deck 1 --simulate 100000 --seed 1
+ROWS
+else
+    echo "skipped: the limits on tasks, which bind a user other than root (setpriv, as root), without AddressSanitizer"
+fi
+if [[ $libraries != *libasan* ]]; then
+    check "50 MB of data: every walk of 26 cards" \
+        ended_well "0 3" prlimit --data=50000000 "$tool" --deck-cards "$suit $suit" --exact
+    # Past the levels come the threads' stacks and arenas: every limit from the least the
+    # tool starts under to 640 MB above it, in steps of 8 MB.
+    least=40
+    until prlimit --as=$((least * 1000000)) "$tool" --version >/dev/null 2>&1 || [ "$least" -gt 1000 ]; do
+        least=$((least + 4))
+    done
+    as_limits() { # arguments
+        local mb
+        for mb in $(seq "$least" 8 $((least + 640))); do
+            ended_well "0 2 3" prlimit --as=$((mb * 1000000)) "$tool" "$@" || { echo "at $mb MB"; return 1; }
+        done
+    }
+    # Little left: the figures in a unit that shows them, not as 0.0 GB.
+    prlimit --as=$(((least + 16) * 1000000)) "$tool" --deck-cards "$suit $suit" --exact 2>"$work/stderr"
+    check "little memory left: both figures shown" grep -Eq \
+        'would need about [1-9][0-9.]* [kMG]B for .*this deck, more than the [1-9][0-9.]* [kMG]B available now' "$work/stderr"
+    check "every address-space limit: 13 cards' pairs" as_limits --deck-cards "$suit" --exact --pairs
+    check "every address-space limit: 26 cards' every walk" as_limits --deck-cards "$suit $suit" --exact
 fi
 bad "exact with nothing to deal" --cards --exact
 bad "a deck of no cards" --deck-cards 'A,Z'
@@ -222,6 +300,10 @@ unknown option '--bogus'|--bogus
 unknown option '--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'|"--$(printf 'x%.0s' {1..5000})"
 --seed must lie in 0..4294967295, not -1|--simulate 5 --seed -1
 --seed must lie in 0..4294967295, not 4294967296|--simulate 5 --seed 4294967296
+--seed goes with --simulate, --deck or --deck-cards|--seed 5
+--length 1.. wants a whole number after '..'|--length 1..
+--deck-cards: 'i' is not a card: use A, 2..10, J, Q or K|--deck-cards 'i 2'
+--plot '.png' names no file: give it a name before .png|--plot .png
 MESSAGES
 check "two decks exactly: says why" grep -q 'would need about [0-9]* GB .* use --simulate' <<<"$("$tool" --cards --deck 2 --exact 2>&1)"
 bad "plot into a missing folder" --plot "$work/missing/odds.png"

@@ -73,6 +73,44 @@ check "the file at the end of the links holds the plot" is_png "$plots/second.pn
 check "no file left beside them" test "$(listed "$plots")" = \
     "chain.png link-to-second.png link.png new.png old.png second.png target.png "
 
+# A replaced plot keeps its mode, set-group-ID bit among it, and its owner and group, as an
+# editor's save keeps them; only root may give a file to another user.
+if [ "$(id -u)" -eq 0 ]; then
+    kept=$work/kept
+    mkdir "$kept"
+    while read -r mode owner; do
+        rm -f "$kept/plot.png" && printf 'old plot\n' >"$kept/plot.png"
+        chown "$owner" "$kept/plot.png" && chmod "$mode" "$kept/plot.png"
+        check "mode $mode, owner $owner: replaced" "$tool" --length 1..20 --plot "$kept/plot.png" >/dev/null
+        check "mode $mode, owner $owner: a PNG" is_png "$kept/plot.png"
+        check "mode $mode, owner $owner: kept" test "$(stat -c '%a %u:%g' "$kept/plot.png")" = "$mode $owner"
+    done <<'ROWS'
+444 0:0
+400 0:0
+640 12345:12345
+2664 0:12345
+ROWS
+    check "no file left beside the kept plot" test "$(listed "$kept")" = "plot.png "
+else
+    echo "skipped: a replaced plot's owner, which only root may give to another user"
+fi
+
+# A file's name is bytes, not text: the plot goes under the name given, byte for byte, and
+# the file named as if its bytes that are no UTF-8 were replaced keeps what it holds.
+names=$work/names
+while IFS='|' read -r given other; do
+    given=$(printf '%b' "$given") other=$(printf '%b' "$other")
+    rm -rf "$names" && mkdir "$names" && printf 'my data\n' >"$names/$other"
+    shown=$(printf '%q' "$given")
+    check "$shown: written" "$tool" --length 1..20 --plot "$names/$given" >/dev/null
+    check "$shown: under that name" test -f "$names/$given" -a "$(grep -c '' <(ls -A "$names"))" -eq 2
+    check "$shown: the other file kept" cmp -s "$names/$other" <(printf 'my data\n')
+done <<'ROWS'
+caf\xe9.svg|caf\xef\xbf\xbd.svg
+\xfe.svg|\xef\xbf\xbd.svg
+\xff\xfe.png|\xef\xbf\xbd\xef\xbf\xbd.png
+ROWS
+
 # A full disk, made with a small file system of our own where we may mount one.
 full=$work/full
 mkdir "$full"
@@ -97,6 +135,38 @@ else
         check "$what: says why" grep -qxF "tolvane-odds: cannot write $full/$name: No space left on device" "$work/stderr"
         check "$what: no file left but the old" test "$(cat "$work/left")" = "$old"
         [ -z "$old" ] || check "$what: the old plot kept" test "$(cat "$work/old")" = "old plot"
+    done
+fi
+
+# A long run stopped by a signal leaves nothing beside the old plot. Without /proc no file
+# made with O_TMPFILE can be given a name, so the plot takes the way it takes on FAT, NFS
+# or CIFS: a file of its own name beside the old one.
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+stopped_without_tmpfile() { # signal
+    local folder=$work/stopped
+    rm -rf "$folder" && mkdir "$folder" && printf 'old plot\n' >"$folder/old.png"
+    # A job started with & ignores SIGINT: env gives the tool the default back.
+    env --default-signal=INT,TERM,HUP unshare -m sh -c 'mount -t tmpfs none /proc && exec "$0" \
+        --cards --deck 1 --simulate 1000000000 --seed 1 --plot "$1/old.png"' "$tool" "$folder" \
+        >/dev/null 2>&1 &
+    local pid=$! waited=0
+    # Half a second of processor time: past the start, into the shuffles.
+    while [ "$(ticks "$pid")" -lt $(($(getconf CLK_TCK) / 2)) ] && [ "$waited" -lt 600 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    kill -s "$1" "$pid"
+    wait "$pid"
+    local status=$?
+    test "$status" -eq $((128 + $(kill -l "$1"))) || { echo "exit $status, not the signal"; return 1; }
+    test "$(listed "$folder")" = "old.png " -a "$(cat "$folder/old.png")" = "old plot" ||
+        { echo "left: $(listed "$folder")"; return 1; }
+}
+if ! unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null; then
+    echo "skipped: a plot stopped without O_TMPFILE needs /proc hidden (unshare -m, as root)"
+else
+    for signal in INT TERM HUP; do
+        check "SIG$signal without O_TMPFILE: nothing left beside the old plot" stopped_without_tmpfile "$signal"
     done
 fi
 

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <system_error>
+
+// Work shared out among threads, the calling one among them. Every thread that started is
+// joined before run() returns or throws, and what one of them threw is thrown again on the
+// calling thread.
+namespace WorkerThreads {
+
+// No more threads would start, though the memory for one was there.
+struct CannotStart : std::system_error
+{
+    using std::system_error::system_error;
+};
+
+// `asked`, or one per core where it is 0.
+int count(int asked);
+// What each thread beside the calling one maps: its stack, and the heap of the allocation
+// arena it is given.
+double bytesEach();
+// work(i) for i in 0..threads-1, work(0) on the calling thread and each other on a thread
+// of its own. A thread that cannot start throws std::bad_alloc where the memory for its
+// stack has run out, else CannotStart.
+void run(int threads, const std::function<void(int)> &work);
+
+} // namespace WorkerThreads
