@@ -223,17 +223,24 @@ cores=$(getconf _NPROCESSORS_ONLN)
 lonely=4000123
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && ! ps -U "$lonely" >/dev/null &&
     [[ $libraries != *libasan* ]]; then
+    # A copy where that user may run it: the build tree can lie under a private folder, as
+    # a clone in /root does.
+    reachable=$(mktemp -d)
+    chmod 755 "$reachable"
+    cp "$tool" "$reachable/tolvane-odds"
     while read -r tasks args; do
         # The tool and one thread a core: fewer tasks than that must end in exit 3.
         if [ "$cores" -gt "$tasks" ]; then allowed=3; else allowed="0 3"; fi
         eval "check \"at most \$tasks tasks: \$args\" ended_well \"\$allowed\" \
-            setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc=$tasks \"\$tool\" $args"
+            setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc=$tasks \
+            \"\$reachable/tolvane-odds\" $args"
     done <<ROWS
 1 --deck-cards '$suit' --exact --pairs
 3 --deck-cards '$suit' --exact --pairs
 3 --deck-cards '$suit $suit' --exact
 3 --cards --deck 1 --simulate 100000 --seed 1
 ROWS
+    rm -rf "$reachable"
 else
     echo "skipped: the limits on tasks, which bind a user other than root (setpriv, as root), without AddressSanitizer"
 fi
