@@ -3,13 +3,12 @@
 #pragma once
 
 #include "board/boardcanvas.h"
+#include "board/boardrecord.h"
 
 #include "chain/boardcell.h"
 
 #include <QFrame>
 #include <QImage>
-
-class BoardRecord;
 
 // The board: an 11 x 15 raster of 30-pixel cells with no grid lines, used only as a
 // drawing surface. What is painted on it is kept in a picture, so the dice survive
@@ -21,7 +20,7 @@ class TDrawGrid : public QFrame, public BoardCanvas
     Q_OBJECT
 
 public:
-    static constexpr int CellSize = 30;
+    static constexpr int CellSize = BoardRecord::CellSize;
     static constexpr int Columns = BoardColumns;
     static constexpr int Rows = BoardRows;
 

@@ -478,8 +478,9 @@ std::string givenBytes(const std::string &name, const std::vector<std::string> &
         if (argument.rfind(option + "=", 0) == 0)
             return argument.substr(option.size() + 1);
         // The value of another option is none of this one's: "--chain --plot".
-        const auto takesValue = [&](const OptionSpec &spec) {
-            return spec.valueName && argument == "--" + namesOf(spec).constLast().toStdString();
+        const auto takesValue = [&](const OptionSpec &declared) {
+            return declared.valueName
+                && argument == "--" + namesOf(declared).constLast().toStdString();
         };
         if (std::any_of(std::begin(Options), std::end(Options), takesValue))
             ++i;

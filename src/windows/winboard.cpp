@@ -28,7 +28,6 @@ COLORREF colorRef(unsigned rgb)
 
 void WinBoard::registerClass(HINSTANCE instance)
 {
-    static_assert(Columns == BoardColumns && Rows == BoardRows);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = objectWindowProc<WinBoard>;

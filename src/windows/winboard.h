@@ -3,13 +3,13 @@
 #pragma once
 
 #include "board/boardcanvas.h"
+#include "board/boardrecord.h"
 
 #include <windows.h>
 
 #include <string>
 
 class BoardAccessible;
-class BoardRecord;
 
 // The board on Windows: an 11 x 15 raster of 30-pixel cells with no grid lines, inert,
 // used only as a drawing surface. What is painted is kept in a picture, so the dice
@@ -18,9 +18,9 @@ class BoardRecord;
 class WinBoard : public BoardCanvas
 {
 public:
-    static constexpr int CellSize = 30;
-    static constexpr int Columns = 11;
-    static constexpr int Rows = 15;
+    static constexpr int CellSize = BoardRecord::CellSize;
+    static constexpr int Columns = BoardColumns;
+    static constexpr int Rows = BoardRows;
 
     static void registerClass(HINSTANCE instance);
     // The board as a child of `parent` with the given frame rectangle, disabled.

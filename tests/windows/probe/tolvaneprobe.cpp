@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,6 +91,24 @@ std::string bstrText(HRESULT result, BSTR text)
     return out;
 }
 
+VARIANT childId(long id)
+{
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+// What an MSAA client reads of child `id` (CHILDID_SELF: the object itself).
+std::pair<std::string, std::string> nameAndDescription(IAccessible *accessible, long id)
+{
+    BSTR name = nullptr, description = nullptr;
+    const HRESULT named = accessible->get_accName(childId(id), &name);
+    const HRESULT described = accessible->get_accDescription(childId(id), &description);
+    return {bstrText(named, name), bstrText(described, description)};
+}
+
 int msaa()
 {
     HWND board = GetDlgItem(findWindow(), 100);
@@ -106,15 +125,8 @@ int msaa()
     long count = 0;
     accessible->get_accChildCount(&count);
     for (long id = 0; id <= count; ++id) {
-        VARIANT child;
-        VariantInit(&child);
-        child.vt = VT_I4;
-        child.lVal = id;
-        BSTR name = nullptr, description = nullptr;
-        const HRESULT named = accessible->get_accName(child, &name);
-        const HRESULT described = accessible->get_accDescription(child, &description);
-        const std::string n = bstrText(named, name);
-        const std::string d = bstrText(described, description);
+        const VARIANT child = childId(id);
+        const auto [n, d] = nameAndDescription(accessible, id);
         VARIANT role;
         VariantInit(&role);
         accessible->get_accRole(child, &role);
@@ -138,15 +150,7 @@ int buttons()
                                               __uuidof(IAccessible),
                                               reinterpret_cast<void **>(&accessible))))
             return 1;
-        VARIANT self;
-        VariantInit(&self);
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        BSTR name = nullptr, description = nullptr;
-        const HRESULT named = accessible->get_accName(self, &name);
-        const HRESULT described = accessible->get_accDescription(self, &description);
-        const std::string n = bstrText(named, name);
-        const std::string d = bstrText(described, description);
+        const auto [n, d] = nameAndDescription(accessible, CHILDID_SELF);
         std::printf("button %d name=%s description=%s\n", id, n.c_str(), d.c_str());
         accessible->Release();
     }
