@@ -171,10 +171,16 @@ class Speech:
         fail("Orca did not show %s (%r); it showed %s" % (what, pattern, lines[since:]))
 
 
+SCRIPT = os.getpid()
+
+
 def die_with_parent():
-    """In the child before it runs: killed when this script ends, by SIGKILL too."""
+    """In the child before it runs: killed when this script ends, by SIGKILL too. A script
+    that ended between the fork and the request sends nothing: then the child ends here."""
     PR_SET_PDEATHSIG = 1
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    if os.getppid() != SCRIPT:
+        os._exit(1)
 
 
 def start(command, **kwargs):
