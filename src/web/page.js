@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's side of the window: it paints what the module paints, shows and hides the
+// controls, tells what a command did, and hands the controls' events and keys to the
+// module. What a command does to the chain or the board is the module's alone.
+var tolvanePage = (function () {
+  'use strict';
+  const byId = (id) => document.getElementById(id);
+  const board = byId('DrawGrid1');
+  const canvas = board.querySelector('canvas');
+  const diceList = board.querySelector('.dice');
+  const outcome = byId('outcome');
+  const radios = Array.from(document.querySelectorAll('#RadioGroup1 input'));
+  const buttons = ['B_Tolvane', 'BitBtn2', 'B_walk'];
+  const cellSize = 30;
+  const clientWidth = canvas.width, clientHeight = canvas.height;
+
+  // What each cell shows, drawn again when the screen's pixel ratio changes.
+  const cells = new Map();
+  let ratio = 1;
+  let context = null;
+  const colour = (rgb) => '#' + (rgb >>> 0).toString(16).padStart(6, '0');
+  const cellKey = (x, y) => Math.floor(x / cellSize) + ',' + Math.floor(y / cellSize);
+
+  function fill(left, top, width, height, rgb) {
+    // Whole device pixels: neighbouring cells meet without a seam.
+    const x = Math.round(left * ratio), y = Math.round(top * ratio);
+    context.fillStyle = colour(rgb);
+    context.fillRect(x, y, Math.round((left + width) * ratio) - x,
+                     Math.round((top + height) * ratio) - y);
+  }
+
+  function write(x, y, text, pointSize, rgb, background) {
+    const pixels = Math.round(pointSize * 96 / 72);
+    context.font = pixels * ratio + 'px "Tolvane Sans"';
+    const metrics = context.measureText(text);
+    const ascent = Math.round(metrics.fontBoundingBoxAscent);
+    const left = Math.round(x * ratio), top = Math.round(y * ratio);
+    context.fillStyle = colour(background);
+    context.fillRect(left, top, Math.ceil(metrics.width),
+                     ascent + Math.round(metrics.fontBoundingBoxDescent));
+    context.fillStyle = colour(rgb);
+    context.textBaseline = 'alphabetic';
+    context.fillText(text, left, top + ascent);
+  }
+
+  function setUpCanvas() {
+    ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.round(clientWidth * ratio);
+    canvas.height = Math.round(clientHeight * ratio);
+    context = canvas.getContext('2d', {alpha: false});
+    fill(0, 0, clientWidth, clientHeight, 0xffffff);
+    // (No destructuring in for-of: emscripten 3.1.6's optimiser drops it.)
+    for (const ops of cells.values())
+      for (const op of ops) op[0](...op[1]);
+    matchMedia('(resolution: ' + ratio + 'dppx)').addEventListener('change', setUpCanvas,
+                                                                  {once: true});
+  }
+
+  let ready = false;
+  const waiting = [];
+  function call(handler, ...args) {
+    if (ready) Module['_' + handler](...args);
+    else waiting.push([handler, args]);
+  }
+  const visible = (id) => !byId(id).hidden;
+
+  let toldBy = null; // the control whose outcome the status region holds
+  let pointerOnFace = false;
+
+  for (const id of buttons)
+    byId(id).addEventListener('click', () => call(id + 'Click'));
+  radios.forEach((radio, index) => {
+    radio.addEventListener('change', () => {
+      if (radio.checked) call('RadioGroup1Click', index, pointerOnFace ? 1 : 0);
+      pointerOnFace = false;
+    });
+  });
+  byId('RadioGroup1').addEventListener('pointerdown', () => { pointerOnFace = true; });
+  // A click beside the controls leaves the focus where it was, as in the window.
+  byId('Tolvane').addEventListener('mousedown', (event) => {
+    if (!event.target.closest('button, label, input')) event.preventDefault();
+  });
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') {
+      event.preventDefault(); // no button is a cancel button
+      return;
+    }
+    if (event.key !== 'Enter') return;
+    // Enter clicks the focused button, and from the faces OK; with Shift, Ctrl or Alt
+    // it clicks nothing.
+    event.preventDefault();
+    if (event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return;
+    const focus = document.activeElement;
+    if (focus && buttons.includes(focus.id)) call(focus.id + 'Click');
+    else if (focus && radios.includes(focus) && visible('BitBtn2')) call('BitBtn2Click');
+  }, true);
+
+  return {
+    start() {
+      setUpCanvas();
+      ready = true;
+      Module._FormCreate();
+      for (const waited of waiting.splice(0)) call(waited[0], ...waited[1]);
+      document.documentElement.dataset.ready = 'true';
+    },
+    fillRect(left, top, width, height, rgb) {
+      cells.set(cellKey(left, top), [[fill, [left, top, width, height, rgb]]]);
+      fill(left, top, width, height, rgb);
+    },
+    textOut(x, y, text, pointSize, rgb, background) {
+      const key = cellKey(x, y);
+      if (!cells.has(key)) cells.set(key, []);
+      cells.get(key).push([write, [x, y, text, pointSize, rgb, background]]);
+      write(x, y, text, pointSize, rgb, background);
+    },
+    showControl(id, shown) { byId(id).hidden = !shown; },
+    checkItem(index) { radios[index].checked = true; },
+    describe(id, words) {
+      if (words) byId(id).setAttribute('aria-description', words);
+      else byId(id).removeAttribute('aria-description');
+      if (!words && toldBy === id) {
+        outcome.textContent = ''; // what it told is no longer true
+        toldBy = null;
+      }
+    },
+    announce(id, words) {
+      // The same words again are still news: a changed text is what gets spoken.
+      outcome.textContent = outcome.textContent === words ? words + '\u00a0' : words;
+      toldBy = id;
+    },
+    showBoard(summary, lines) {
+      diceList.setAttribute('aria-description', summary);
+      const dice = lines ? lines.trimEnd().split('\n').map((line) => line.split('\t')) : [];
+      const items = Array.from(diceList.children);
+      dice.forEach(([die, column, row, name, colourName], i) => {
+        let item = items[i];
+        if (!item) item = diceList.appendChild(document.createElement('li'));
+        item.dataset.die = die;
+        item.style.left = column * cellSize + 'px';
+        item.style.top = row * cellSize + 'px';
+        item.setAttribute('aria-label', name);
+        item.setAttribute('aria-description', colourName);
+        const text = name + ', ' + colourName;
+        if (item.textContent !== text) item.textContent = text;
+      });
+      for (const item of items.slice(dice.length)) item.remove();
+    },
+  };
+})();
+
+Module['onRuntimeInitialized'] = () => tolvanePage.start();
