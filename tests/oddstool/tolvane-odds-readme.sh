@@ -5,7 +5,8 @@
 # each indented block that opens with "$ tolvane-odds ..." must read as that command prints
 # it. With "all", so must each table by court value whose command the line above it names,
 # "(`--cards --court V ...`):", row V from that command with V in its place: slow
-# (shuffles, the exact deck), for make bench.
+# (shuffles, the exact deck), for make bench. Neither may stand anywhere else in the README
+# or in docs/, where nothing would check it.
 # usage: tolvane-odds-readme.sh TOOL README [all]
 set -uo pipefail
 tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -27,10 +28,27 @@ awk '/^## How likely is "mostly"\? `tolvane-odds`/ { on = 1; print; next }
      on' "$readme" >"$work/section"
 [ -s "$work/section" ] || { echo "FAILED: no tolvane-odds section in $readme"; exit 1; }
 # The figures the section leaves to docs/ are checked where they now live.
+grep -o '](docs/[^)#]*\.md' "$work/section" | cut -c 3- | sort -u >"$work/linked"
 while IFS= read -r linked; do
     [ -f "$(dirname "$readme")/$linked" ] || { fail "the section links to a missing $linked"; continue; }
     { echo; cat "$(dirname "$readme")/$linked"; } >>"$work/section"
-done < <(grep -o '](docs/[^)#]*\.md' "$work/section" | cut -c 3- | sort -u)
+done <"$work/linked"
+# An example or a table by court value anywhere else would go unchecked: in the README
+# outside the section, or in a page of docs/ that the section does not link.
+awk '/^## How likely is "mostly"\? `tolvane-odds`/ { on = 1; next }
+     on && /^## / { on = 0 }
+     !on && /^    \$ tolvane-odds|\(`--cards --court V[^`]*`\):$/ { print }' "$readme" |
+    while IFS= read -r line; do echo "outside the section: $line"; done >"$work/outside"
+for page in "$(dirname "$readme")"/docs/*.md; do
+    [ -f "$page" ] || continue
+    grep -qxF "docs/$(basename "$page")" "$work/linked" && continue
+    # shellcheck disable=SC2016 # the backquotes are the Markdown's, not the shell's
+    grep -E '^    \$ tolvane-odds|\(`--cards --court V[^`]*`\):$' "$page" |
+        while IFS= read -r line; do
+            echo "in docs/$(basename "$page"), which the section does not link: $line"
+        done
+done >>"$work/outside"
+while IFS= read -r line; do fail "$line"; done <"$work/outside"
 
 # Blocks: each "$ " line of a block starts a command, the indented lines after it its output.
 # A block that names no command cannot be checked, and is a fault of its own.
