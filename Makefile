@@ -13,7 +13,7 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps-run deps-format deps-check deps-test deps-bench configure-run configure-test programs build check \
 	test sanitized-test stress memcheck run install package clean screenshot bench format \
-	format-check test-debian13 test-debian12 windows
+	format-check test-debian13 test-debian12 windows web web-run
 
 all: build
 
@@ -120,6 +120,16 @@ windows: configure-test
 	@scripts/no-warnings cmake --build --preset default -j $(JOBS) --target windows
 	@ls $(CURDIR)/$(BUILD)/windows/src/windows/tolvane.exe \
 		$(CURDIR)/$(BUILD)/windows/tolvane-*-setup.exe $(CURDIR)/$(BUILD)/windows/tolvane-*-windows.zip
+
+# The page, cross-built with Debian's emscripten into build/web/: tolvane.html, one file
+# that works opened from disk, and server/, the same page as files for a web server.
+web: configure-test
+	@scripts/no-warnings cmake --build --preset default -j $(JOBS) --target web
+	@ls $(CURDIR)/$(BUILD)/web/tolvane.html $(CURDIR)/$(BUILD)/web/server/index.html
+
+# The page opened in this machine's browser.
+web-run: web
+	@xdg-open $(CURDIR)/$(BUILD)/web/tolvane.html
 
 clean:
 	@rm -rf $(BUILD) $(CHECK_BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

@@ -9,6 +9,7 @@ var tolvanePage = (function () {
   const board = byId('DrawGrid1');
   const canvas = board.querySelector('canvas');
   const diceList = board.querySelector('.dice');
+  const boardSummary = byId('DrawGrid1-summary');
   const outcome = byId('outcome');
   const radios = Array.from(document.querySelectorAll('#RadioGroup1 input'));
   const buttons = ['B_Tolvane', 'BitBtn2', 'B_walk'];
@@ -68,8 +69,15 @@ var tolvanePage = (function () {
   let toldBy = null; // the control whose outcome the status region holds
   let pointerOnFace = false;
 
-  for (const id of buttons)
-    byId(id).addEventListener('click', () => call(id + 'Click'));
+  const pendingWords = new Map(); // a focused button's outcome, its description once left
+  for (const id of buttons) {
+    const button = byId(id);
+    button.addEventListener('click', () => call(id + 'Click'));
+    button.addEventListener('blur', () => {
+      if (pendingWords.has(button)) button.setAttribute('aria-description', pendingWords.get(button));
+      pendingWords.delete(button);
+    });
+  }
   radios.forEach((radio, index) => {
     radio.addEventListener('change', () => {
       if (radio.checked) call('RadioGroup1Click', index, pointerOnFace ? 1 : 0);
@@ -117,8 +125,17 @@ var tolvanePage = (function () {
     showControl(id, shown) { byId(id).hidden = !shown; },
     checkItem(index) { radios[index].checked = true; },
     describe(id, words) {
-      if (words) byId(id).setAttribute('aria-description', words);
-      else byId(id).removeAttribute('aria-description');
+      // A focused button keeps no words while they are told: a screen reader would
+      // speak them twice. They are its description from the moment the focus leaves.
+      const button = byId(id);
+      if (words && document.activeElement === button) {
+        button.removeAttribute('aria-description');
+        pendingWords.set(button, words);
+      } else {
+        pendingWords.delete(button);
+        if (words) button.setAttribute('aria-description', words);
+        else button.removeAttribute('aria-description');
+      }
       if (!words && toldBy === id) {
         outcome.textContent = ''; // what it told is no longer true
         toldBy = null;
@@ -130,7 +147,7 @@ var tolvanePage = (function () {
       toldBy = id;
     },
     showBoard(summary, lines) {
-      diceList.setAttribute('aria-description', summary);
+      if (boardSummary.textContent !== summary) boardSummary.textContent = summary;
       const dice = lines ? lines.trimEnd().split('\n').map((line) => line.split('\t')) : [];
       const items = Array.from(diceList.children);
       dice.forEach(([die, column, row, name, colourName], i) => {
@@ -140,7 +157,7 @@ var tolvanePage = (function () {
         item.style.left = column * cellSize + 'px';
         item.style.top = row * cellSize + 'px';
         item.setAttribute('aria-label', name);
-        item.setAttribute('aria-description', colourName);
+        // Read by line, the dice of a row one after another with their colours.
         const text = name + ', ' + colourName;
         if (item.textContent !== text) item.textContent = text;
       });

@@ -59,8 +59,9 @@ std::string board(const Control &control)
     return opening("div", control, placed(control.place)) + "<canvas width=\""
         + std::to_string(width) + "\" height=\"" + std::to_string(height)
         + "\" style=\"width:" + px(width) + ";height:" + px(height)
-        + "\" aria-hidden=\"true\"></canvas><ul class=\"dice\" "
-          "aria-label=\"Würfelkette\"></ul></div>";
+        + "\" aria-hidden=\"true\"></canvas><p id=\"DrawGrid1-summary\" class=\"unseen\"></p>"
+          "<ul class=\"dice\" aria-label=\"Würfelkette\" aria-describedby=\"DrawGrid1-summary\">"
+          "</ul></div>";
 }
 
 std::string button(const Control &control)
@@ -82,8 +83,10 @@ std::string button(const Control &control)
 
 std::string radioGroup(const Control &control)
 {
-    std::string html = opening("fieldset", control, placed(control.place)) + "<legend>"
-        + escaped(control.text) + "</legend>";
+    // A tool bar to screen readers: they let its arrow keys through, and the arrows
+    // choose the face, as in the window.
+    std::string html = opening("fieldset", control, placed(control.place), "role=\"toolbar\"")
+        + "<legend>" + escaped(control.text) + "</legend>";
     for (int i = 0; i < 6; ++i) {
         const std::string face = std::to_string(i + 1);
         const int left = ItemLeft + (i / 2) * ItemColumn;

@@ -15,6 +15,7 @@ set(layers
     "udraw:screenreader,layout,glue"
     "app:udraw"
     "windows:board,layout,glue"
+    "web:board,layout,glue"
     # The odds know the rules of the rows, nothing of a chain on a board or a window.
     "odds:"
     "oddstool:odds,chain"

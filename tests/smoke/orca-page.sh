@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What Orca speaks of the page in a real Chromium, in a virtual display of its own.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
+    TOLVANE_IN_XVFB=1 exec "$here/../../scripts/with-xvfb" "$0" "$@"
+fi
+exec /usr/bin/python3 "$here/orca_page.py" "$@"
