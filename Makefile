@@ -140,7 +140,8 @@ screenshot: build
 # Start-up and memory against two baseline windows, one command, and the odds, in a
 # build of their own: the benchmarks stay out of the tested build. Then how soon Orca
 # speaks each outcome, over ten runs, and the tables of dealt decks (docs/odds.md,
-# linked from the README) against the tool, too slow for make test.
+# linked from the README) against the tool, too slow for make test. The page's start-up
+# from disk against a bare page, and its commands, in headless Chromium.
 bench: deps-bench
 	@[ -f $(BENCH_BUILD)/CMakeCache.txt ] || $(QUIET_CMAKE) --preset bench
 	@scripts/no-warnings cmake --build --preset bench -j $(JOBS)
@@ -150,5 +151,7 @@ bench: deps-bench
 	@$(BENCH_BUILD)/bench/odds_bench
 	@$(MAKE) windows >/dev/null
 	@bench/windows/wine-startup.sh $(BUILD)/windows $(BUILD)/tests/windows/wineprefix
+	@$(MAKE) web >/dev/null
+	@bench/web/page_startup.py $(BUILD)/web/tolvane.html
 	@bench/orca_timing.py $(BENCH_BUILD)/src/app/tolvane
 	@tests/oddstool/tolvane-odds-readme.sh $(BENCH_BUILD)/src/oddstool/tolvane-odds README.md all

@@ -24,6 +24,7 @@ var tolvanePage = (function () {
   const cellKey = (x, y) => Math.floor(x / cellSize) + ',' + Math.floor(y / cellSize);
 
   function fill(left, top, width, height, rgb) {
+    if (!context) setUpCanvas();
     // Whole device pixels: neighbouring cells meet without a seam.
     const x = Math.round(left * ratio), y = Math.round(top * ratio);
     context.fillStyle = colour(rgb);
@@ -32,6 +33,7 @@ var tolvanePage = (function () {
   }
 
   function write(x, y, text, pointSize, rgb, background) {
+    if (!context) setUpCanvas();
     const pixels = Math.round(pointSize * 96 / 72);
     context.font = pixels * ratio + 'px "Tolvane Sans"';
     const metrics = context.measureText(text);
@@ -45,12 +47,15 @@ var tolvanePage = (function () {
     context.fillText(text, left, top + ascent);
   }
 
+  // Made at the first die: until then the board is its background, and the page shows
+  // sooner without a canvas to set up.
   function setUpCanvas() {
     ratio = window.devicePixelRatio || 1;
     canvas.width = Math.round(clientWidth * ratio);
     canvas.height = Math.round(clientHeight * ratio);
     context = canvas.getContext('2d', {alpha: false});
-    fill(0, 0, clientWidth, clientHeight, 0xffffff);
+    context.fillStyle = '#ffffff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
     // (No destructuring in for-of: emscripten 3.1.6's optimiser drops it.)
     for (const ops of cells.values())
       for (const op of ops) op[0](...op[1]);
@@ -106,7 +111,6 @@ var tolvanePage = (function () {
 
   return {
     start() {
-      setUpCanvas();
       ready = true;
       Module._FormCreate();
       for (const waited of waiting.splice(0)) call(waited[0], ...waited[1]);
