@@ -71,7 +71,12 @@ var tolvanePage = (function () {
   }
   const visible = (id) => !byId(id).hidden;
 
-  let toldBy = null; // the control whose outcome the status region holds
+  let toldBy = null; // the control whose outcome the status region holds, '' for none
+  function forgetTold(id) {
+    if (toldBy !== id) return;
+    outcome.textContent = ''; // what it told is no longer true
+    toldBy = null;
+  }
   let pointerOnFace = false;
 
   const pendingWords = new Map(); // a focused button's outcome, its description once left
@@ -85,7 +90,10 @@ var tolvanePage = (function () {
   }
   radios.forEach((radio, index) => {
     radio.addEventListener('change', () => {
-      if (radio.checked) call('RadioGroup1Click', index, pointerOnFace ? 1 : 0);
+      if (!radio.checked) return;
+      // The face it told is die 1's no longer; the radio group speaks the new one.
+      if (!pointerOnFace) forgetTold('');
+      call('RadioGroup1Click', index, pointerOnFace ? 1 : 0);
       pointerOnFace = false;
     });
   });
@@ -95,6 +103,7 @@ var tolvanePage = (function () {
     if (!event.target.closest('button, label, input')) event.preventDefault();
   });
   document.addEventListener('keydown', (event) => {
+    pointerOnFace = false; // a press that checked nothing leaves a key's change untold
     if (event.key === 'Escape') {
       event.preventDefault(); // no button is a cancel button
       return;
@@ -140,10 +149,7 @@ var tolvanePage = (function () {
         if (words) button.setAttribute('aria-description', words);
         else button.removeAttribute('aria-description');
       }
-      if (!words && toldBy === id) {
-        outcome.textContent = ''; // what it told is no longer true
-        toldBy = null;
-      }
+      if (!words) forgetTold(id);
     },
     announce(id, words) {
       // The same words again are still news: a changed text is what gets spoken.

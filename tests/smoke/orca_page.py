@@ -82,9 +82,11 @@ try:
     orca, speech = start_orca(home, env)
     processes.append(orca)
     processes.append(chromium(home, env))
-    # The page's title collapses the caption's double blanks, as HTML titles do.
-    speech.wait_for(r"Finished loading Tolvane nach Quendler \(vom Tolvane-Team\)\.?", 0,
-                    "the page loaded", seconds=60)
+    # Orca 43 tells the page loaded, Orca 48 its focused button. The page's title collapses
+    # the caption's double blanks, as HTML titles do.
+    speech.wait_for(r"Finished loading Tolvane nach Quendler \(vom Tolvane-Team\)\.?|"
+                    r"Tolvane erzeugen " + BUTTON, 0, "the page loaded", seconds=60)
+    time.sleep(SETTLE)
     chain = r"60 neue Würfel, Würfel 1 zeigt ([1-6])"
     walked = r"%d\. Weg: landet auf (\d+ Würfeln|einem Würfel) und endet auf Würfel (\d+)"
     ok = r"Letzten Würfel löschen\? OK " + BUTTON
@@ -96,7 +98,9 @@ try:
     # The radio group: focus mode, so that the arrows reach it and choose the face.
     step(speech, ["Tab"], r"Focus mode", "focus mode in the radio group")
     following = face % 6 + 1
-    step(speech, ["Down"], r"%d\." % following, "the next face, chosen by an arrow")
+    # "4." in Orca 43, "4 selected radio button." in Orca 48
+    step(speech, ["Down"], r"%d(\.| selected radio button\.)" % following,
+         "the next face, chosen by an arrow")
     told(speech, ["Return"], r"Noch 58 Würfel", "a drop by Enter in the radio group")
     # The face changed: the walk's outcome is no longer true, and not said with walk.
     step(speech, ["shift+Tab"], r"walk " + BUTTON, "walk after a face change", stale=r"Weg")
@@ -106,7 +110,7 @@ try:
     step(speech, ["shift+Tab", "shift+Tab"], r"Tolvane erzeugen " + BUTTON,
          "the chain button")
     # Read by line, row by row of the board, each die with its face and colour.
-    step(speech, ["shift+l"], r"List with 58 items", "the board as a list",
+    step(speech, ["shift+l"], r"(Würfelkette )?List with 58 items", "the board as a list",
          once=r"Würfel 1: %d, gelb\.?" % following)
     step(speech, ["Up"], r"58 Würfel, letzter roter Würfel: %s\.?" % second, "the board's summary")
     print("ok: the first walk ended on die %d" % end)

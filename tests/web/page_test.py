@@ -13,6 +13,7 @@ import base64
 import functools
 import http.server
 import math
+import os
 import pathlib
 import struct
 import subprocess
@@ -168,6 +169,8 @@ class Model:
         self.forget("B_Tolvane", "B_walk")
         if by_mouse:
             self.tell("", f"Würfel 1 zeigt {face}")
+        elif self.told_by == "":
+            self.status, self.told_by = "", None  # the face it told is die 1's no longer
 
 
 # A template per face, drawn as the page writes a face: the font's ascent above the
@@ -687,46 +690,37 @@ SHARP = [
     ("the pixel ratio becomes 3", ratio(3)),
 ]
 
-# Faults of the page that a case shows and that are not mended yet: such a case must
-# still fail, so that it is taken off here once the page is right.
-KNOWN_FAULTS = {
-    "an arrow after a click on the checked face is not told",
-    "an arrow after a click on the faces' title is not told",
-}
-
-
 def run(page, url, layout, steps):
     """The page fresh from url through the steps; the failures, each naming its case."""
-    model, failures, known = Model(), [], []
+    model, failures = Model(), []
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     page.open(url)
     try:
         verify(page, model, layout)
     except Failure as failure:
-        return [f"the page at start: {failure}"], known
+        return [f"the page at start: {failure}"]
     for name, step in steps:
         try:
             step(page, model)
             verify(page, model, layout)
         except Failure as failure:
-            if name not in KNOWN_FAULTS:
-                return failures + [f"{name}: {failure}"], known
-            known.append(f"{name}: {failure}")
-        else:
-            if name in KNOWN_FAULTS:
-                failures.append(f"{name}: passes now; take it off KNOWN_FAULTS")
+            return failures + [f"{name}: {failure}"]
     errors = [e["message"] for e in page.driver.get_log("browser")
               if e["level"] == "SEVERE" and "favicon.ico" not in e["message"]]
     failures += [f"the console: {e}" for e in errors]
-    return failures, known
+    return failures
 
 
 def browser(profile, *arguments):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", f"--user-data-dir={profile}",
-                     f"--window-size={WINDOW[0]},{WINDOW[1]}", *arguments):
+    # Without the background connections Chromium tries, a closed network refuses it.
+    for argument in ("--headless=new", f"--user-data-dir={profile}", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", f"--window-size={WINDOW[0]},{WINDOW[1]}", *arguments):
         options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium will not start as root without it
     options.set_capability("goog:loggingPrefs", {"browser": "SEVERE"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
@@ -755,9 +749,7 @@ def main():
                 driver = browser(profile, *arguments)
                 try:
                     for what, url in pages:
-                        failures, known = run(Page(driver), url, layout, steps)
-                        for fault in known:
-                            print(f"known fault, {what} {where}: {fault}")
+                        failures = run(Page(driver), url, layout, steps)
                         for failure in failures:
                             print(f"FAILED: {what} {where}: {failure}")
                         if not failures:
