@@ -24,7 +24,8 @@ else
     failures=$((failures + 1))
 fi
 
-PATH="$stubs/never:$PATH" "$script" touch "$stubs/ran" 2>"$stubs/err"
+# The bound made short, so that the test does not wait the full minute.
+TOLVANE_WM_SECONDS=10 PATH="$stubs/never:$PATH" "$script" touch "$stubs/ran" 2>"$stubs/err"
 status=$?
 if [ "$status" -eq 1 ] && [ "$(wc -l <"$stubs/err")" -eq 1 ] && [ ! -e "$stubs/ran" ]; then
     echo "ok: no window manager: $(cat "$stubs/err")"
