@@ -10,13 +10,12 @@ orca_page.py PAGE, in a virtual display (orca-page.sh)."""
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from orcasession import fail, quiet_speech_dispatcher, session_bus, start, start_orca, stop
+from orcasession import end_on_signals, fail, speaking_session, start, start_orca, stop
 
 page = os.path.abspath(sys.argv[1])
 SETTLE = 1.0  # seconds in which a repeat or a stale outcome would follow
@@ -65,20 +64,11 @@ def chromium(home, env):
     return start(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def ended(number, frame):
-    sys.exit(128 + number)  # through the finally below, which stops what was started
-
-
 home = tempfile.mkdtemp(prefix="tolvane-orca-page-")
 processes = []
-for ending in signal.SIGTERM, signal.SIGHUP, signal.SIGINT:
-    signal.signal(ending, ended)
+end_on_signals()
 try:
-    bus, os.environ["DBUS_SESSION_BUS_ADDRESS"] = session_bus()
-    processes.append(bus)
-    speechd, address = quiet_speech_dispatcher(home)
-    processes.append(speechd)
-    env = dict(os.environ, HOME=home, SPEECHD_ADDRESS=address)
+    env = speaking_session(home, processes)
     orca, speech = start_orca(home, env)
     processes.append(orca)
     processes.append(chromium(home, env))

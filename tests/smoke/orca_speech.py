@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from orcasession import (fail, installed_orca_version, quiet_speech_dispatcher, session_bus, start,
+from orcasession import (end_on_signals, fail, installed_orca_version, speaking_session, start,
                          start_orca, stop)
 
 binary = sys.argv[1]
@@ -317,18 +317,9 @@ home = tempfile.mkdtemp(prefix="tolvane-orca-")
 processes = []
 
 
-def ended(number, frame):
-    sys.exit(128 + number)  # through the finally below, which stops what was started
-
-
-for ending in signal.SIGTERM, signal.SIGHUP, signal.SIGINT:
-    signal.signal(ending, ended)
+end_on_signals()
 try:
-    bus, os.environ["DBUS_SESSION_BUS_ADDRESS"] = session_bus()
-    processes.append(bus)
-    speechd, address = quiet_speech_dispatcher(home)
-    processes.append(speechd)
-    env = dict(os.environ, HOME=home, SPEECHD_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env = dict(speaking_session(home, processes), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     if ORCA_WORDS["locale"]:
         # A locale of the test's own, as a German desktop has it; the window's texts are
         # German whatever the locale.

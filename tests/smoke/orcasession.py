@@ -211,6 +211,26 @@ def quiet_speech_dispatcher(home):
 
 
 
+def ended(number, frame):
+    sys.exit(128 + number)  # through the caller's finally, which stops what was started
+
+
+def end_on_signals():
+    """SIGTERM, SIGHUP and SIGINT end the script by its finally clauses."""
+    for ending in signal.SIGTERM, signal.SIGHUP, signal.SIGINT:
+        signal.signal(ending, ended)
+
+
+def speaking_session(home, processes):
+    """A session bus and speech-dispatcher of the script's own, added to `processes`: the
+    environment that reaches them, with `home` as HOME."""
+    bus, os.environ["DBUS_SESSION_BUS_ADDRESS"] = session_bus()
+    processes.append(bus)
+    speechd, address = quiet_speech_dispatcher(home)
+    processes.append(speechd)
+    return dict(os.environ, HOME=home, SPEECHD_ADDRESS=address)
+
+
 def start_orca(home, env, on="Screen reader on."):
     """Orca with its preferences and log in `home`, once it has said that it is on: the
     process and its speech."""
