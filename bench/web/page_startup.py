@@ -21,7 +21,9 @@ PAINTED = """return performance.getEntriesByType('paint')
     .filter(e => e.name === 'first-contentful-paint').map(e => e.startTime)[0] ?? null"""
 # The module's start, timed by the page itself from the navigation.
 READY = "return document.documentElement.dataset.ready === 'true' ? performance.now() : null"
+# Timed after one chain walked and dropped, so that the canvas is made and the code warm.
 COMMANDS = """const times = {};
+Module._B_TolvaneClick(); Module._B_walkClick(); Module._BitBtn2Click();
 for (const handler of ['B_TolvaneClick', 'B_walkClick', 'BitBtn2Click']) {
   const each = [];
   for (let i = 0; i < 200; ++i) {
@@ -31,7 +33,7 @@ for (const handler of ['B_TolvaneClick', 'B_walkClick', 'BitBtn2Click']) {
     each.push(performance.now() - start);
   }
   each.sort((a, b) => a - b);
-  times[handler] = [each[100], each[199]];
+  times[handler] = [each[100], each[180], each[199]];
 }
 return times;"""
 
@@ -83,5 +85,6 @@ print("  bare page with one button:             %s" % spread(bares))
 print("  ratio, round by round: median %.2f (%.2f to %.2f)"
       % (statistics.median(ratios), min(ratios), max(ratios)))
 print("  module running, takes clicks:          %s" % spread(ready))
-for handler, (median, slowest) in commands.items():
-    print("  %-15s in the page: median %.3f ms, slowest %.3f ms of 200" % (handler, median, slowest))
+for handler, (median, tenth, slowest) in commands.items():
+    print("  %-15s in the page: median %.2f ms, 9 in 10 within %.2f ms, slowest %.2f ms of 200"
+          % (handler, median, tenth, slowest))

@@ -32,18 +32,26 @@ var tolvanePage = (function () {
                      Math.round((top + height) * ratio) - y);
   }
 
+  // A canvas parses its font anew at each setting, and measures each text: both kept.
+  let font = '';
+  const measured = new Map();
   function write(x, y, text, pointSize, rgb, background) {
     if (!context) setUpCanvas();
-    const pixels = Math.round(pointSize * 96 / 72);
-    context.font = pixels * ratio + 'px "Tolvane Sans"';
-    const metrics = context.measureText(text);
-    const ascent = Math.round(metrics.fontBoundingBoxAscent);
+    const wanted = Math.round(pointSize * 96 / 72) * ratio + 'px "Tolvane Sans"';
+    if (font !== wanted) {
+      context.font = font = wanted;
+      measured.clear();
+    }
+    if (!measured.has(text)) {
+      const metrics = context.measureText(text);
+      measured.set(text, [Math.ceil(metrics.width), Math.round(metrics.fontBoundingBoxAscent),
+                          Math.round(metrics.fontBoundingBoxDescent)]);
+    }
+    const [width, ascent, descent] = measured.get(text);
     const left = Math.round(x * ratio), top = Math.round(y * ratio);
     context.fillStyle = colour(background);
-    context.fillRect(left, top, Math.ceil(metrics.width),
-                     ascent + Math.round(metrics.fontBoundingBoxDescent));
+    context.fillRect(left, top, width, ascent + descent);
     context.fillStyle = colour(rgb);
-    context.textBaseline = 'alphabetic';
     context.fillText(text, left, top + ascent);
   }
 
@@ -54,6 +62,8 @@ var tolvanePage = (function () {
     canvas.width = Math.round(clientWidth * ratio);
     canvas.height = Math.round(clientHeight * ratio);
     context = canvas.getContext('2d', {alpha: false});
+    context.textBaseline = 'alphabetic';
+    font = ''; // a canvas made anew has its default font
     context.fillStyle = '#ffffff';
     context.fillRect(0, 0, canvas.width, canvas.height);
     // (No destructuring in for-of: emscripten 3.1.6's optimiser drops it.)
@@ -163,10 +173,12 @@ var tolvanePage = (function () {
       dice.forEach(([die, column, row, name, colourName], i) => {
         let item = items[i];
         if (!item) item = diceList.appendChild(document.createElement('li'));
-        item.dataset.die = die;
-        item.style.left = column * cellSize + 'px';
-        item.style.top = row * cellSize + 'px';
-        item.setAttribute('aria-label', name);
+        if (item.dataset.die !== die) {
+          item.dataset.die = die;
+          item.style.left = column * cellSize + 'px';
+          item.style.top = row * cellSize + 'px';
+        }
+        if (item.getAttribute('aria-label') !== name) item.setAttribute('aria-label', name);
         // Read by line, the dice of a row one after another with their colours.
         const text = name + ', ' + colourName;
         if (item.textContent !== text) item.textContent = text;
