@@ -179,7 +179,7 @@ std::string layout()
 
 std::string glyphs()
 {
-    std::string text = "0123456789";
+    std::string text = "123456"; // the faces the board and the radio group write
     for (const Control &control : WindowLayout::Controls)
         text += control.text;
     // One of each character, whole UTF-8 sequences kept together.
