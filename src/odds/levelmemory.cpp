@@ -2,17 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "levelmemory.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <utility>
 
-// The platform's own calls stay in this file: mmap, madvise and mremap on Linux, the
-// streaming stores where there is SSE2.
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+// The platform's own calls stay here and in the header: mmap, madvise and mremap on Linux,
+// the streaming stores where there is SSE2.
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -113,24 +109,4 @@ void LevelMemory::resize(std::size_t doubles)
         m_data = take(bytes, false);
         m_bytes = bytes;
     }
-}
-
-void LevelMemory::writeThrough(double *to, double *from, std::size_t length)
-{
-#if defined(__SSE2__)
-    for (std::size_t i = 0; i < length; i += 2) {
-        _mm_stream_pd(to + i, _mm_loadu_pd(from + i));
-        _mm_storeu_pd(from + i, _mm_setzero_pd());
-    }
-#else
-    std::copy(from, from + length, to);
-    std::fill(from, from + length, 0.0);
-#endif
-}
-
-void LevelMemory::fenceWrites()
-{
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
 }

@@ -4,6 +4,12 @@
 
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#else
+#include <algorithm>
+#endif
+
 // Room for a level of probabilities, or a block of one, that reads 0 when new. On Linux it
 // is mapped in huge pages where the system gives them: a card's sources lie all over the
 // level, and with small pages most of them would miss the page table cache. Elsewhere it
@@ -30,10 +36,27 @@ public:
     void resize(std::size_t doubles);
 
     // Copies `length` doubles, an even number, to `to` past the cache, as only the next card
-    // reads them, and clears `from` for the next target. `to` is 16-byte aligned.
-    static void writeThrough(double *to, double *from, std::size_t length);
+    // reads them, and clears `from` for the next target. `to` is 16-byte aligned. Inline:
+    // it runs once a target, in the deals' innermost loops.
+    static void writeThrough(double *to, double *from, std::size_t length)
+    {
+#if defined(__SSE2__)
+        for (std::size_t i = 0; i < length; i += 2) {
+            _mm_stream_pd(to + i, _mm_loadu_pd(from + i));
+            _mm_storeu_pd(from + i, _mm_setzero_pd());
+        }
+#else
+        std::copy(from, from + length, to);
+        std::fill(from, from + length, 0.0);
+#endif
+    }
     // What writeThrough wrote is seen by the thread that joins this one.
-    static void fenceWrites();
+    static void fenceWrites()
+    {
+#if defined(__SSE2__)
+        _mm_sfence();
+#endif
+    }
 
 private:
     void release() noexcept;
