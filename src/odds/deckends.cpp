@@ -2,18 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deckends.h"
 
+#include "levelmemory.h"
 #include "workerthreads.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
-#include <new>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -21,75 +17,6 @@ namespace {
 // Compositions whose sums are added up together, in rank order: the figures come out the
 // same whichever thread takes which stretch.
 constexpr std::size_t Stretch = 256;
-
-// One block of a level, in huge pages where the system gives them, returned whole.
-class Room
-{
-public:
-    Room() = default;
-    explicit Room(std::size_t doubles)
-        : m_bytes(doubles * sizeof(double))
-    {
-        if (m_bytes == 0)
-            return;
-        void *room
-            = mmap(nullptr, m_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (room == MAP_FAILED)
-            throw std::bad_alloc();
-        madvise(room, m_bytes, MADV_HUGEPAGE);
-        m_data = static_cast<double *>(room);
-    }
-    Room(Room &&other) noexcept { *this = std::move(other); }
-    Room &operator=(Room &&other) noexcept
-    {
-        std::swap(m_data, other.m_data);
-        std::swap(m_bytes, other.m_bytes);
-        return *this;
-    }
-    Room(const Room &) = delete;
-    Room &operator=(const Room &) = delete;
-    ~Room()
-    {
-        if (m_data)
-            munmap(m_data, m_bytes);
-    }
-
-    double *data() const { return m_data; }
-    std::size_t bytes() const { return m_bytes; }
-
-    // The same pages for a smaller block, its tail returned: they need no clearing, and
-    // stay where they are, in their huge pages. A larger block takes fresh pages.
-    void resize(std::size_t doubles)
-    {
-        const std::size_t bytes = doubles * sizeof(double);
-        if (!m_data || bytes == 0 || bytes > m_bytes) {
-            *this = Room(doubles);
-            return;
-        }
-        if (mremap(m_data, m_bytes, bytes, 0) == MAP_FAILED)
-            throw std::bad_alloc();
-        m_bytes = bytes;
-    }
-
-private:
-    double *m_data = nullptr;
-    std::size_t m_bytes = 0;
-};
-
-// A finished composition goes past the cache, as only the next card reads it; the room it
-// was summed in is cleared for the next.
-void writeThrough(double *to, double *from, std::size_t length)
-{
-#if defined(__SSE2__)
-    for (std::size_t i = 0; i < length; i += 2) {
-        _mm_stream_pd(to + i, _mm_loadu_pd(from + i));
-        _mm_storeu_pd(from + i, _mm_setzero_pd());
-    }
-#else
-    std::copy(from, from + length, to);
-    std::fill(from, from + length, 0.0);
-#endif
-}
 
 double choose(int n, int k)
 {
@@ -163,9 +90,9 @@ struct DeckEnds::Step
 struct DeckEnds::Level
 {
     int n = 0;
-    std::vector<Room> blocks;       // by the top value's cards
-    std::vector<Room> spare;        // the last level's blocks, for the next one's
-    std::vector<double> firstRanks; // the rank each block starts at
+    std::vector<LevelMemory> blocks; // by the top value's cards
+    std::vector<LevelMemory> spare;  // the last level's blocks, for the next one's
+    std::vector<double> firstRanks;  // the rank each block starts at
     std::size_t stride = 0;
 };
 
@@ -485,11 +412,9 @@ void DeckEnds::Dealer::gather(const Level &source, const Level &target, int top,
             near[i] = 0;
         }
         settle(k, g, sums);
-        writeThrough(out, g, target.stride);
+        LevelMemory::writeThrough(out, g, target.stride);
     }
-#if defined(__SSE2__)
-    _mm_sfence(); // the streamed compositions are seen by the thread that joins
-#endif
+    LevelMemory::fenceWrites();
 }
 
 void DeckEnds::addSums(int n, const Sums &sums)
@@ -566,11 +491,11 @@ DeckEnds::Level DeckEnds::dealLevel(const Dealer &dealer, Level source, int thre
         rank += blockSize(n + 1, top);
     }
     source.blocks.resize(std::size_t(tops));
-    std::vector<Room> spare = std::move(source.spare);
+    std::vector<LevelMemory> spare = std::move(source.spare);
     for (int top = 0; top < tops; ++top) {
         const double size = blockSize(n + 1, top);
         if (size > 0) {
-            Room &room = target.blocks[std::size_t(top)];
+            LevelMemory &room = target.blocks[std::size_t(top)];
             if (!spare.empty()) {
                 room = std::move(spare.back());
                 spare.pop_back();

@@ -3,18 +3,12 @@
 #include "deckodds.h"
 
 #include "chances.h"
+#include "levelmemory.h"
 #include "workerthreads.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
-#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -39,49 +33,6 @@ struct PairIndex
         return a * span - a * (a + 1) / 2 + (b - a - 1);
     }
 };
-
-// One level of probabilities, returned to the system as a whole.
-struct Unmap
-{
-    std::size_t bytes;
-    void operator()(double *level) const { munmap(level, bytes); }
-};
-using LevelRoom = std::unique_ptr<double[], Unmap>;
-
-// In huge pages where the system gives them: a card's sources lie all over the level,
-// and with small pages most of them would miss the page table cache.
-LevelRoom levelRoom(std::size_t doubles)
-{
-    const std::size_t bytes = std::max<std::size_t>(doubles * sizeof(double), 1);
-    void *room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (room == MAP_FAILED)
-        throw std::bad_alloc();
-    madvise(room, bytes, MADV_HUGEPAGE);
-    return LevelRoom(static_cast<double *>(room), Unmap{bytes});
-}
-
-// A finished block goes to memory past the cache, as the level is far larger than the
-// cache and only the next card reads it; the room it was summed in is cleared for the next.
-void writeThrough(double *to, double *from, std::size_t length)
-{
-#if defined(__SSE2__)
-    for (std::size_t i = 0; i < length; i += Channels) {
-        _mm_stream_pd(to + i, _mm_load_pd(from + i));
-        _mm_store_pd(from + i, _mm_setzero_pd());
-    }
-#else
-    std::copy(from, from + length, to);
-    std::fill(from, from + length, 0.0);
-#endif
-}
-
-// The streamed blocks are seen by the thread that joins.
-void fenceStreams()
-{
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
-}
 
 // A source's moves for ten offsets, the standard deck's with ten starts, worked out by
 // the compiler: every stretch of pairs has a known length, so no loop is left to count.
@@ -242,9 +193,9 @@ void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, Meet
             mover(v, g, current + std::size_t(source[std::size_t(v)]) * block, p,
                   meet[std::size_t(v) + 1].data());
         }
-        writeThrough(next + t * block, g, block);
+        LevelMemory::writeThrough(next + t * block, g, block);
     }
-    fenceStreams();
+    LevelMemory::fenceWrites();
 }
 
 // Card n + 1 dealt: the threads share its level, each with its own targets and meetings.
@@ -281,8 +232,8 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
 
     // Two levels' room, taken once: fresh memory for every card would spend the run in
     // page faults.
-    LevelRoom current = levelRoom(std::size_t(m_ranks.largestLevel()) * block),
-              next = levelRoom(std::size_t(m_ranks.largestLevel()) * block);
+    LevelMemory current(std::size_t(m_ranks.largestLevel()) * block),
+        next(std::size_t(m_ranks.largestLevel()) * block);
     // Before the first card: walk s heads for position s, offset s - 1.
     for (int a = 0; a < m_starts; ++a) {
         for (int b = a + 1; b < m_starts; ++b) {
@@ -297,12 +248,12 @@ void DeckOdds::run(const std::function<void(int)> &progress, int threads)
         if (progress)
             progress(n + 1);
         // Every target's block is written whole: nothing to clear first.
-        const Level level{n, std::size_t(m_ranks.levelSize(n + 1)), current.get(), next.get()};
+        const Level level{n, std::size_t(m_ranks.levelSize(n + 1)), current.data(), next.data()};
         if (m_span == TenOffsets::Span)
             dealCard(level, threads, TenOffsets{});
         else
             dealCard(level, threads, RunMoves{moves});
-        current.swap(next);
+        std::swap(current, next);
     }
 }
 

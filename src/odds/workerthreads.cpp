@@ -2,23 +2,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workerthreads.h"
 
-#include <pthread.h>
-#include <sys/mman.h>
-
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <new>
-#include <thread>
 #include <vector>
+
+// The platform's own calls stay in this file. Emscripten has threads only when built with
+// -pthread; without, the work is done in turn on the calling thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define TOLVANE_ONE_THREAD 1
+#else
+#include <thread>
+#endif
+#if defined(__linux__)
+#include <pthread.h>
+#include <sys/mman.h>
+#elif defined(_WIN32)
+#if !defined(NOMINMAX)
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace {
 
+#if !defined(TOLVANE_ONE_THREAD)
+
+#if defined(__linux__)
 // glibc gives each new thread an arena whose heap reserves twice its largest mmap
 // threshold: 64 MiB of address space on a 64-bit system.
 constexpr double ArenaBytes = 2.0 * 4 * 1024 * 1024 * sizeof(long);
+#else
+// One heap for all threads.
+constexpr double ArenaBytes = 0;
+#endif
 
 std::size_t stackBytes()
 {
+#if defined(__linux__)
     std::size_t size = std::size_t(8) << 20, guard = 0;
     pthread_attr_t attributes;
     if (pthread_getattr_default_np(&attributes) == 0) {
@@ -27,25 +50,86 @@ std::size_t stackBytes()
         pthread_attr_destroy(&attributes);
     }
     return size + guard;
+#elif defined(_WIN32)
+    // A thread of no stack size of its own reserves what the program's header asks.
+    const auto *program = reinterpret_cast<const char *>(GetModuleHandleW(nullptr));
+    const auto *dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(program);
+    const auto *headers = reinterpret_cast<const IMAGE_NT_HEADERS *>(program + dos->e_lfanew);
+    return std::size_t(headers->OptionalHeader.SizeOfStackReserve);
+#else
+    return std::size_t(8) << 20;
+#endif
 }
 
-// pthread_create says EAGAIN both where the threads have run out and where a stack's
-// memory has: mapping one tells which.
-std::exception_ptr whyNotStarted(const std::system_error &error)
+// Starting a thread fails the same way both where the threads have run out and where a
+// stack's memory has: taking one's room tells which.
+bool stackFits()
 {
     const std::size_t bytes = stackBytes();
+#if defined(__linux__)
     void *stack = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (stack == MAP_FAILED)
-        return std::make_exception_ptr(std::bad_alloc());
+        return false;
     munmap(stack, bytes);
+#elif defined(_WIN32)
+    void *stack = VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_READWRITE);
+    if (!stack)
+        return false;
+    VirtualFree(stack, 0, MEM_RELEASE);
+#else
+    void *stack = std::malloc(bytes);
+    if (!stack)
+        return false;
+    std::free(stack);
+#endif
+    return true;
+}
+
+std::exception_ptr whyNotStarted(const std::system_error &error)
+{
+    if (!stackFits())
+        return std::make_exception_ptr(std::bad_alloc());
     return std::make_exception_ptr(
         WorkerThreads::CannotStart(error.code(), "a thread could not start"));
 }
 
+#endif
+
 } // namespace
 
 namespace WorkerThreads {
+
+#if defined(TOLVANE_ONE_THREAD)
+
+bool available()
+{
+    return false;
+}
+
+int count(int asked)
+{
+    return std::max(asked, 1);
+}
+
+double bytesEach()
+{
+    return 0;
+}
+
+// Each share in turn, as the threads would have done them.
+void run(int threads, const std::function<void(int)> &work)
+{
+    for (int i = 0; i < std::max(threads, 1); ++i)
+        work(i);
+}
+
+#else
+
+bool available()
+{
+    return true;
+}
 
 int count(int asked)
 {
@@ -91,5 +175,7 @@ void run(int threads, const std::function<void(int)> &work)
             std::rethrow_exception(error);
     }
 }
+
+#endif
 
 } // namespace WorkerThreads

@@ -16,14 +16,17 @@ struct CannotStart : std::system_error
     using std::system_error::system_error;
 };
 
-// `asked`, or one per core where it is 0.
+// Whether other threads start here: not where emscripten builds without -pthread.
+bool available();
+// `asked`, or one per core where it is 0 (one where the system has no threads).
 int count(int asked);
 // What each thread beside the calling one maps: its stack, and the heap of the allocation
 // arena it is given.
 double bytesEach();
 // work(i) for i in 0..threads-1, work(0) on the calling thread and each other on a thread
-// of its own. A thread that cannot start throws std::bad_alloc where the memory for its
-// stack has run out, else CannotStart.
+// of its own; where the system has no threads, each in turn on the calling one. A thread
+// that cannot start throws std::bad_alloc where the memory for its stack has run out, else
+// CannotStart.
 void run(int threads, const std::function<void(int)> &work);
 
 } // namespace WorkerThreads

@@ -4,6 +4,7 @@
 #include "odds/deckodds.h"
 #include "odds/oddssimulation.h"
 #include "odds/rowrule.h"
+#include "odds/workerthreads.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,13 @@ TEST(DeckOdds, KnowsItsSizeBeforeItStarts)
     const DeckOdds deck(RowRule::standardDeck(5), 10);
     EXPECT_EQ(deck.cards(), 52);
     EXPECT_DOUBLE_EQ(deck.compositions(), 1953125.0 * 17); // 5^9 * 17
-    // Its two levels, and on two threads the second one's stack and arena.
+    // Its two levels, and on two threads the second one's stack and arena, where there are
+    // threads; where not, the shares take turns on the one.
     EXPECT_LT(deck.estimatedBytes(2), 4e9);
-    EXPECT_GT(deck.estimatedBytes(2), deck.roomBytes());
+    if (WorkerThreads::available())
+        EXPECT_GT(deck.estimatedBytes(2), deck.roomBytes());
+    else
+        EXPECT_EQ(deck.estimatedBytes(2), deck.roomBytes());
 
     const std::vector<int> twoDecks = RowRule::standardDeck(5, 2);
     const DeckOdds two(twoDecks, 10);

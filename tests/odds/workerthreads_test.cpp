@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "odds/workerthreads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+// Every share done once, whether on threads of their own or in turn on the calling one.
+TEST(WorkerThreads, DoesEveryShareOnce)
+{
+    for (const int threads : {1, 2, 5}) {
+        std::vector<std::atomic<int>> done(std::size_t(threads) + 1);
+        WorkerThreads::run(threads, [&](int i) { ++done[std::size_t(i)]; });
+        for (int i = 0; i < threads; ++i)
+            EXPECT_EQ(done[std::size_t(i)], 1) << "share " << i << " of " << threads;
+        EXPECT_EQ(done[std::size_t(threads)], 0);
+    }
+}
+
+// Share 0 is the calling thread's; the others its own where there are threads.
+TEST(WorkerThreads, OthersOnThreadsOfTheirOwnWhereThereAreThreads)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<std::thread::id> on(3);
+    WorkerThreads::run(3, [&](int i) { on[std::size_t(i)] = std::this_thread::get_id(); });
+    EXPECT_EQ(on[0], caller);
+    for (const std::size_t i : {1u, 2u}) {
+        if (WorkerThreads::available())
+            EXPECT_NE(on[i], caller) << "share " << i;
+        else
+            EXPECT_EQ(on[i], caller) << "share " << i;
+    }
+    EXPECT_NE(on[1] == on[2], WorkerThreads::available());
+}
+
+// A thread's stack costs memory where threads start; one per core is one where none do.
+TEST(WorkerThreads, CountsWhatThreadsTake)
+{
+    EXPECT_EQ(WorkerThreads::count(3), 3);
+    EXPECT_GE(WorkerThreads::count(0), 1);
+    if (WorkerThreads::available()) {
+        EXPECT_GT(WorkerThreads::bytesEach(), 64 * 1024);
+    } else {
+        EXPECT_EQ(WorkerThreads::count(0), 1);
+        EXPECT_EQ(WorkerThreads::bytesEach(), 0);
+    }
+}
+
+// What a share throws is thrown again on the calling thread, once all have finished.
+TEST(WorkerThreads, ThrowsWhatAShareThrew)
+{
+    std::atomic<int> finished{0};
+    EXPECT_THROW(WorkerThreads::run(3,
+                                    [&](int i) {
+                                        if (i == 2)
+                                            throw std::runtime_error("share 2");
+                                        ++finished;
+                                    }),
+                 std::runtime_error);
+    EXPECT_EQ(finished, 2);
+}
