@@ -47,6 +47,13 @@ inline constexpr std::array<Control, 6> Controls{{
     {"RadioGroup1", {470, 98, 170, 85}, "Augenzahl 1. Würfel", 16, 3, false},
 }};
 
+// The radio group's face `index` (0 to 5) in the group's own pixels: three columns of
+// two, filled top to bottom, as the Linux group lays them.
+constexpr Place radioItem(int index)
+{
+    return {11 + (index / 2) * 50, 27 + (index % 2) * 25, 48, 20};
+}
+
 // The control of that name; every name the window uses is there.
 const Control &control(std::string_view name);
 

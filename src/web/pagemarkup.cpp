@@ -16,9 +16,6 @@ using WindowLayout::Control;
 
 // The board's client area lies inside a sunken edge of 2 pixels.
 constexpr int BoardEdge = 2;
-// The faces in three columns of two, filled top to bottom, as on Linux and Windows.
-constexpr int ItemLeft = 11, ItemTop = 27, ItemColumn = 50, ItemRow = 25, ItemWidth = 48,
-              ItemHeight = 20;
 
 std::string px(int value)
 {
@@ -89,9 +86,7 @@ std::string radioGroup(const Control &control)
         + "<legend>" + escaped(control.text) + "</legend>";
     for (int i = 0; i < 6; ++i) {
         const std::string face = std::to_string(i + 1);
-        const int left = ItemLeft + (i / 2) * ItemColumn;
-        const int top = ItemTop + (i % 2) * ItemRow;
-        html += "<label class=\"item\" style=\"" + placed({left, top, ItemWidth, ItemHeight})
+        html += "<label class=\"item\" style=\"" + placed(WindowLayout::radioItem(i))
             + "\"><input type=\"radio\" name=\"face\" value=\"" + std::to_string(i) + "\">" + face
             + "</label>";
     }

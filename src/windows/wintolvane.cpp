@@ -17,9 +17,6 @@
 namespace {
 
 const wchar_t ClassName[] = L"TTolvane";
-// The faces in three columns of two, filled top to bottom, as the Linux group lays them.
-constexpr int ItemLeft = 11, ItemTop = 27, ItemColumn = 50, ItemRow = 25, ItemWidth = 48,
-              ItemHeight = 20;
 constexpr int StoredTextHeight = 13, StoredPixelsPerInch = 96;
 
 RECT rectOf(const WindowLayout::Place &place)
@@ -168,12 +165,13 @@ void WinTolvane::createControls()
                                      RadioGroup1Id, m_controlFont, WS_EX_TRANSPARENT);
     const WindowLayout::Place group = WindowLayout::control("RadioGroup1").place;
     for (int i = 0; i < 6; ++i) {
-        const LONG left = group.left + ItemLeft + (i / 2) * ItemColumn;
-        const LONG top = group.top + ItemTop + (i % 2) * ItemRow;
+        const WindowLayout::Place item = WindowLayout::radioItem(i);
+        const LONG left = group.left + item.left;
+        const LONG top = group.top + item.top;
         const wchar_t face[2] = {wchar_t(L'1' + i), 0};
         m_ui.items[std::size_t(i)] = createWindow(
             L"BUTTON", face, BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0),
-            RECT{left, top, left + ItemWidth, top + ItemHeight}, FirstItemId + i, m_controlFont);
+            RECT{left, top, left + item.width, top + item.height}, FirstItemId + i, m_controlFont);
     }
 }
 
