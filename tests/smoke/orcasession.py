@@ -209,8 +209,6 @@ def quiet_speech_dispatcher(home):
     return process, "unix_socket:" + socket
 
 
-
-
 def ended(number, frame):
     sys.exit(128 + number)  # through the caller's finally, which stops what was started
 
@@ -231,9 +229,28 @@ def speaking_session(home, processes):
     return dict(os.environ, HOME=home, SPEECHD_ADDRESS=address)
 
 
+def dead_orca_of_ours():
+    """Whether an Orca of this user has ended but is not yet reaped: Orca counts every
+    process of its name, so one whose parent was killed stands in the next one's way until
+    init reaps it, which some inits do only seconds later."""
+    for entry in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)
+            if (fields[0].endswith("(orca") and fields[1].split()[0] == "Z"
+                    and os.stat("/proc/" + entry).st_uid == os.getuid()):
+                return True
+        except (OSError, IndexError):  # not a process, or gone meanwhile
+            continue
+    return False
+
+
 def start_orca(home, env, on="Screen reader on."):
     """Orca with its preferences and log in `home`, once it has said that it is on: the
     process and its speech."""
+    end = time.time() + 20
+    while dead_orca_of_ours() and time.time() < end:
+        time.sleep(0.1)
     here = os.path.dirname(os.path.abspath(__file__))
     log = os.path.join(home, "orca.log")
     speech = Speech(log, installed_orca_version())
