@@ -12,6 +12,7 @@
 #include "oddsoptions.h"
 #include "oddsplot.h"
 #include "oddsreport.h"
+#include "oddsusage.h"
 #include "plotfile.h"
 #include "progressmeter.h"
 #include "rowvalues.h"
