@@ -88,6 +88,6 @@ bool DrawnPlot::save(std::string *error)
 {
     const bool svg
         = QString::fromStdString(m_path).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-    const auto draw = [&] { return svg ? m_plot->svg() : m_plot->png(); };
+    const auto draw = [&] { return (svg ? m_plot->svg() : m_plot->png()).toStdString(); };
     return m_file.write(draw, error);
 }

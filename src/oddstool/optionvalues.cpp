@@ -7,10 +7,9 @@
 #include "rowvalues.h"
 #include "toolexit.h"
 
+#include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 using ToolExit::echoed;
@@ -30,12 +29,34 @@ bool endsWith(std::string text, const std::string &suffix)
         && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// Whether a number well written in decimal is below 1 in size, by its digits and exponent
+// alone: it is out of a double's range, so no double reads it.
+bool belowOne(const std::string &item)
+{
+    const std::size_t from = item[0] == '-' ? 1 : 0;
+    const std::size_t e = item.find_first_of("eE");
+    const std::string digits = item.substr(from, e == std::string::npos ? e : e - from);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        const char *end = item.data() + item.size();
+        const char *start = item.data() + e + 1 + (item[e + 1] == '+' ? 1 : 0);
+        if (std::from_chars(start, end, exponent).ec == std::errc::result_out_of_range)
+            return item[e + 1] == '-';
+    }
+    // As 0.d...d times ten to the `order`: the digits before the point from the first one
+    // that is not 0, or less the 0s after it.
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_not_of("0.");
+    if (first == std::string::npos)
+        return true;
+    const double order = first < point ? double(point - first) : -double(first - point - 1);
+    return order + double(exponent) <= 0;
+}
+
 // A weight that is well written but no double holds: too small to tell from 0, or too large.
 std::string outOfRange(const std::string &item)
 {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    const double w = strtod_l(item.c_str(), nullptr, cLocale);
-    if (std::abs(w) < 1)
+    if (belowOne(item))
         return "--weights: " + echoed(item)
             + " is too small to tell from 0: give 0 or a larger weight";
     return "--weights: " + echoed(item) + " is too large: give smaller weights in the same ratio";

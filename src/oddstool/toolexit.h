@@ -17,9 +17,10 @@ constexpr int OutOfMemory = 3;
 // The most of a value a refusal echoes.
 constexpr std::size_t EchoLimit = 40;
 
-// Opens /dev/null on any of descriptors 0, 1 and 2 that is closed, before any file is
-// opened: a plot's file must never become standard output. A closed standard output
-// gets it read-only, so that the table written there still fails.
+// Readies the standard streams before any file is opened. On POSIX, opens /dev/null on
+// any of descriptors 0, 1 and 2 that is closed: a plot's file must never become standard
+// output. A closed standard output gets it read-only, so that the table written there
+// still fails. On Windows, the console takes the UTF-8 written.
 void openStandardStreams();
 // A value as a refusal shows it: control characters escaped, at most EchoLimit
 // characters and an ellipsis past them.

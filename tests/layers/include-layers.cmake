@@ -24,7 +24,7 @@ set(layers
 # Qt is the toolkit of the Qt window and of the odds tool's chart alone: these folders
 # include none of it, the files named after one's colon aside.
 set(qt_free chain commands board layout glue odds windows web
-    "oddstool:drawnplot,oddsplot,plotfile")
+    "oddstool:drawnplot,oddsplot")
 
 set(folders)
 foreach(layer ${layers})
