@@ -279,6 +279,10 @@ int OddsRun::openPlot(const OddsOptions &o, const RowRule &rule)
     if (!m_setup.makePlot)
         return fail(m_err, "--plot draws no chart in this build");
     m_plot = m_setup.makePlot();
+    if (const std::string refusal = m_plot->refusal(o.plotFile); !refusal.empty()) {
+        m_plot.reset();
+        return fail(m_err, refusal + " (see --help)");
+    }
     std::string error;
     if (!m_plot->open(o, rule, &error)) {
         m_plot.reset();

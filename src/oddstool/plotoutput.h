@@ -16,6 +16,14 @@ class PlotOutput
 public:
     virtual ~PlotOutput() = default;
 
+    // Why this chart cannot go to `path` whatever the file, as a refused command line's
+    // line; empty where it can.
+    virtual std::string refusal(const std::string &path) const
+    {
+        (void)path;
+        return {};
+    }
+
     // Before the work starts, so that a file that cannot be written fails at once; false
     // with `error` set then.
     virtual bool open(const OddsOptions &o, const RowRule &rule, std::string *error) = 0;
