@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,14 +33,47 @@ PlotData dataOf(const Chart &chart)
     return data;
 }
 
-std::vector<std::string> matches(const std::string &text, const std::string &pattern)
+// The values of each ` name="..."` in `svg`, in order; read by hand, as std::regex recurses
+// once a character and a curve of 5,000 points would take a thread's stack.
+std::vector<std::string> attributes(const std::string &svg, const std::string &name)
 {
-    std::vector<std::string> found;
-    const std::regex re(pattern);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
-         ++it)
-        found.push_back((*it)[1].str());
-    return found;
+    std::vector<std::string> values;
+    const std::string opening = " " + name + "=\"";
+    for (std::size_t at = svg.find(opening); at != std::string::npos;
+         at = svg.find(opening, at + 1)) {
+        const std::size_t from = at + opening.size();
+        values.push_back(svg.substr(from, svg.find('"', from) - from));
+    }
+    return values;
+}
+
+// "x1,y1 x2,y2 ...": the y of each point.
+std::vector<double> ysOf(const std::string &points)
+{
+    std::vector<double> ys;
+    for (std::size_t comma = points.find(','); comma != std::string::npos;
+         comma = points.find(',', comma + 1))
+        ys.push_back(std::stod(points.substr(comma + 1)));
+    return ys;
+}
+
+std::string between(const std::string &text, const std::string &from, const std::string &to)
+{
+    const std::size_t start = text.find(from);
+    if (start == std::string::npos)
+        return {};
+    const std::size_t end = text.find(to, start + from.size());
+    return text.substr(start + from.size(), end - start - from.size());
+}
+
+// Whether `svg` holds the parts in a row (built by appending: GCC 12's -Wrestrict takes
+// "a" + b for an overlap here).
+bool holds(const std::string &svg, std::initializer_list<std::string> parts)
+{
+    std::string text;
+    for (const std::string &part : parts)
+        text += part;
+    return svg.find(text) != std::string::npos;
 }
 
 std::size_t count(const std::string &text, const std::string &word)
@@ -68,24 +101,27 @@ TEST(SvgChart, DrawsEachCurveThroughEveryPointKeptWithinTheChart)
         const PlotData data = dataOf(chart);
         const std::string svg = SvgChart(data).text();
         const std::size_t points = data.points().size();
-        const std::vector<std::string> curves = matches(svg, "points=\"([^\"]*)\"");
+        const std::vector<std::string> curves = attributes(svg, "points");
         EXPECT_EQ(curves.size(), points > 1 ? 3u : 0u) << chart.what;
         EXPECT_EQ(count(svg, "<circle"), points == 1 ? 3u : 0u) << chart.what;
-        for (const std::string &curve : curves)
+        for (const std::string &curve : curves) {
             EXPECT_EQ(count(curve, ","), points) << chart.what;
-        for (const std::string &x : matches(svg, " (?:x|x1|x2|cx)=\"([^\"]*)\""))
-            EXPECT_TRUE(std::stod(x) >= 0 && std::stod(x) <= PlotData::Width) << chart.what << x;
-        for (const std::string &y : matches(svg, " (?:y|y1|y2|cy)=\"([^\"]*)\""))
-            EXPECT_TRUE(std::stod(y) >= 0 && std::stod(y) <= PlotData::Height) << chart.what << y;
-        for (const std::string &pair : curves) {
-            for (const std::string &y : matches(pair, ",([-0-9.]+)"))
-                EXPECT_TRUE(std::stod(y) >= PlotData::FrameTop
-                            && std::stod(y) <= PlotData::Height - PlotData::FrameBottom)
+            for (const double y : ysOf(curve))
+                EXPECT_TRUE(y >= PlotData::FrameTop
+                            && y <= PlotData::Height - PlotData::FrameBottom)
                     << chart.what << y;
         }
-        EXPECT_EQ(matches(svg, "<title>([^<]*)</title>"),
-                  std::vector<std::string>{data.documentTitle()})
-            << chart.what;
+        for (const char *name : {"x", "x1", "x2", "cx"}) {
+            for (const std::string &x : attributes(svg, name))
+                EXPECT_TRUE(std::stod(x) >= 0 && std::stod(x) <= PlotData::Width)
+                    << chart.what << x;
+        }
+        for (const char *name : {"y", "y1", "y2", "cy"}) {
+            for (const std::string &y : attributes(svg, name))
+                EXPECT_TRUE(std::stod(y) >= 0 && std::stod(y) <= PlotData::Height)
+                    << chart.what << y;
+        }
+        EXPECT_EQ(between(svg, "<title>", "</title>"), data.documentTitle()) << chart.what;
     }
 }
 
@@ -109,19 +145,20 @@ TEST(SvgChart, KeepsTheTitleOnTheChart)
     for (const Case &c : cases) {
         const PlotData data = dataOf(c.chart);
         const std::string svg = SvgChart(data).text();
-        const std::vector<std::string> size
-            = matches(svg, "<text[^>]*font-size=\"([0-9]+)\">Kruskal count with [^<]*</text>");
-        ASSERT_EQ(size.size(), 1u) << c.chart.what;
-        EXPECT_GE(std::stoi(size[0]), PlotData::LabelPixels) << c.chart.what;
-        EXPECT_LE(std::stoi(size[0]), PlotData::TitlePixels) << c.chart.what;
-        const bool whole = svg.find(">" + data.title() + "</text>") != std::string::npos;
+        // The title's element: the last font size before its text.
+        const std::string head = svg.substr(0, svg.find("\">Kruskal count with "));
+        const std::vector<std::string> sizes = attributes(head, "font-size");
+        ASSERT_TRUE(head.size() < svg.size() && !sizes.empty()) << c.chart.what;
+        const int size = std::stoi(sizes.back());
+        EXPECT_GE(size, PlotData::LabelPixels) << c.chart.what;
+        EXPECT_LE(size, PlotData::TitlePixels) << c.chart.what;
+        const bool whole = holds(svg, {">", data.title(), "</text>"});
         EXPECT_EQ(whole, c.whole) << c.chart.what;
         if (!c.whole) {
             const std::string title = data.title();
-            EXPECT_NE(svg.find(">" + title.substr(0, 20)), std::string::npos) << c.chart.what;
-            EXPECT_NE(svg.find("\xe2\x80\xa6"), std::string::npos) << c.chart.what;
-            EXPECT_NE(svg.find(title.substr(title.size() - 10) + "</text>"), std::string::npos)
-                << c.chart.what;
+            EXPECT_TRUE(holds(svg, {">", title.substr(0, 20)})) << c.chart.what;
+            EXPECT_TRUE(holds(svg, {"\xe2\x80\xa6"})) << c.chart.what;
+            EXPECT_TRUE(holds(svg, {title.substr(title.size() - 10), "</text>"})) << c.chart.what;
         }
     }
 }
