@@ -10,7 +10,6 @@
 #include "outputwatch.h"
 #include "plotoutput.h"
 
-#include <cstdint>
 #include <exception>
 #include <functional>
 #include <iosfwd>

@@ -24,19 +24,26 @@ BOOL WINAPI wipeOnInterrupt(DWORD)
 
 } // namespace
 
+// The console's mode as it was, given back once the meter is gone.
 struct ProgressTerminal::Saved
 {
+    HANDLE error = nullptr;
+    DWORD mode = 0;
 };
 
-// A console that takes the escape sequence: Windows 10's and later, asked to.
+// A console that takes the escape sequence, as Windows 10's and later do when asked; the
+// mode is given back at once, and set again only while a meter lives.
 bool ProgressTerminal::isTerminal()
 {
     const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
     DWORD mode = 0;
     if (error == nullptr || error == INVALID_HANDLE_VALUE || !GetConsoleMode(error, &mode))
         return false;
-    return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING)
-        || SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    if (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING)
+        return true;
+    const bool takes = SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    SetConsoleMode(error, mode);
+    return takes;
 }
 
 void ProgressTerminal::setLineShown(bool shown)
@@ -45,11 +52,16 @@ void ProgressTerminal::setLineShown(bool shown)
 }
 
 ProgressTerminal::ProgressTerminal()
+    : m_saved(std::make_unique<Saved>())
 {
+    m_saved->error = GetStdHandle(STD_ERROR_HANDLE);
+    GetConsoleMode(m_saved->error, &m_saved->mode);
+    SetConsoleMode(m_saved->error, m_saved->mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
     SetConsoleCtrlHandler(wipeOnInterrupt, TRUE);
 }
 
 ProgressTerminal::~ProgressTerminal()
 {
     SetConsoleCtrlHandler(wipeOnInterrupt, FALSE);
+    SetConsoleMode(m_saved->error, m_saved->mode);
 }

@@ -5,11 +5,26 @@
 #include "oddsoptions.h"
 #include "svgchart.h"
 
+namespace {
+
+// ".png" in any case, by ASCII alone, as --plot reads its suffix.
+bool isPng(const std::string &path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string suffix = path.substr(path.size() - 4);
+    for (char &c : suffix) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return suffix == ".png";
+}
+
+} // namespace
+
 std::string SvgPlot::refusal(const std::string &path) const
 {
-    const std::string suffix = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-    if (suffix.size() == 4 && (suffix[1] | 0x20) == 'p' && (suffix[2] | 0x20) == 'n'
-        && (suffix[3] | 0x20) == 'g')
+    if (isPng(path))
         return "--plot draws no PNG in the Windows build, only SVG: give a file ending in .svg";
     return {};
 }
