@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The engine's tests in the Windows and web builds, with GoogleTest built for the target
-# from Debian's source (the googletest package): no package holds it built for either.
-# The Linux build runs them, under Wine and node.
+# The engine's tests in the Windows and web builds, and the odds tool's in the Windows
+# build, with GoogleTest built for the target from Debian's source (the googletest
+# package): no package holds it built for either. The Linux build runs them, under Wine
+# and node.
 if(NOT BUILD_TESTING)
     return()
 endif()
@@ -28,3 +29,6 @@ endforeach()
 include(GoogleTest)
 add_subdirectory(tests/support)
 add_subdirectory(tests/odds)
+if(WIN32)
+    add_subdirectory(tests/oddstool)
+endif()

@@ -14,42 +14,27 @@
 
 namespace {
 
-const QSize ChartSize(800, 500);
-const QMargins Frame(72, 48, 24, 56);
-const QColor AllColour(0xc0, 0x1c, 0x28);
-const QColor TwoColour(0x1c, 0x71, 0xd8);
-const QColor FirstColour(0x26, 0xa2, 0x69);
-constexpr int LabelPixels = 13;
-constexpr int TitlePixels = 16;
-// Nothing is drawn closer than this to the image's edge.
-constexpr double EdgeGap = 4;
+const QSize ChartSize(PlotData::Width, PlotData::Height);
+const QMargins Frame(PlotData::FrameLeft, PlotData::FrameTop, PlotData::FrameRight,
+                     PlotData::FrameBottom);
+constexpr int LabelPixels = PlotData::LabelPixels;
+constexpr int TitlePixels = PlotData::TitlePixels;
+constexpr double EdgeGap = PlotData::EdgeGap;
 
-// A round step for about `ticks` ticks over `span`.
-double tickStep(double span, int ticks)
+QColor colourOf(std::uint32_t rgb)
 {
-    const double raw = span / ticks;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0}) {
-        if (raw <= m * magnitude)
-            return m * magnitude;
-    }
-    return 10 * magnitude;
+    return QColor(int(rgb >> 16), int((rgb >> 8) & 0xff), int(rgb & 0xff));
 }
 
 } // namespace
 
 OddsPlot::OddsPlot(const RowRule &rule, int firstLength, int lastLength, int deckCards)
-    : m_rule(rule)
-    , m_deckCards(deckCards)
-    , m_firstLength(firstLength)
-    , m_lastLength(lastLength)
-    , m_stride(std::max(1, (lastLength - firstLength + 1) / MaxPoints))
+    : m_data(rule, firstLength, lastLength, deckCards)
 { }
 
 void OddsPlot::add(const Odds &odds)
 {
-    if ((odds.length - m_firstLength) % m_stride == 0 || odds.length == m_lastLength)
-        m_points.push_back(odds);
+    m_data.add(odds);
 }
 
 QImage OddsPlot::image() const
@@ -81,8 +66,7 @@ QByteArray OddsPlot::svg() const
     svg.setOutputDevice(&buffer);
     svg.setSize(ChartSize);
     svg.setViewBox(QRect(QPoint(0, 0), ChartSize));
-    svg.setTitle(m_rule.isDice() ? QStringLiteral("Kruskal count with dice")
-                                 : QStringLiteral("Kruskal count"));
+    svg.setTitle(QString::fromStdString(m_data.documentTitle()));
     QPainter painter(&svg);
     draw(painter, ChartSize);
     painter.end();
@@ -93,12 +77,8 @@ OddsPlot::Axes OddsPlot::axes(const QSize &size) const
 {
     Axes axes;
     axes.area = QRectF(QPointF(0, 0), QSizeF(size)).marginsRemoved(Frame.toMarginsF());
-    axes.xFirst = m_firstLength;
-    axes.xLast = m_lastLength;
-    if (axes.xFirst == axes.xLast) {
-        axes.xFirst -= 1;
-        axes.xLast += 1;
-    }
+    axes.xFirst = m_data.xFirst();
+    axes.xLast = m_data.xLast();
     return axes;
 }
 
@@ -118,26 +98,17 @@ void OddsPlot::draw(QPainter &painter, const QSize &size) const
     drawGrid(painter, axes, size);
     drawTitle(painter, size);
     painter.setFont(font);
-    drawCurve(painter, axes, &Odds::pAll, AllColour);
-    drawCurve(painter, axes, &Odds::pTwo, TwoColour);
-    drawCurve(painter, axes, &Odds::pFirst, FirstColour);
+    for (const PlotData::Curve &curve : m_data.curves())
+        drawCurve(painter, axes, curve.figure, colourOf(curve.colour));
     drawLegend(painter, axes);
 }
 
-// A long list of weights makes a long title: smaller type, and past that the middle left out.
-// The curves of a deck of one's own are the exact odds of its cards drawn with
-// replacement, as the table's exact values are: the title says which deck, and so.
 QString OddsPlot::title() const
 {
-    if (m_deckCards > 0)
-        return QStringLiteral("Kruskal count with the %1 cards given, %2 secret numbers: exact "
-                              "odds for cards drawn from them with replacement")
-            .arg(m_deckCards)
-            .arg(m_rule.starts());
-    return QStringLiteral("Kruskal count with %1: exact odds that the walks meet")
-        .arg(QString::fromStdString(m_rule.describe()));
+    return QString::fromStdString(m_data.title());
 }
 
+// A long list of weights makes a long title: smaller type, and past that the middle left out.
 void OddsPlot::drawTitle(QPainter &painter, const QSize &size) const
 {
     const QString title = this->title();
@@ -169,15 +140,13 @@ void OddsPlot::drawGrid(QPainter &painter, const Axes &axes, const QSize &size) 
     const QRectF &area = axes.area;
     painter.drawRect(area);
     painter.drawText(QRectF(area.left(), area.bottom() + 26, area.width(), 20), Qt::AlignHCenter,
-                     m_rule.isDice()        ? QStringLiteral("chain length L")
-                         : m_rule.isCards() ? QStringLiteral("cards in the row N")
-                                            : QStringLiteral("row length N"));
+                     QString::fromStdString(m_data.lengthLabel()));
 }
 
 // Whole lengths only, each under its tick, moved in from the edge where it would not fit.
 void OddsPlot::drawLengths(QPainter &painter, const Axes &axes, const QSize &size) const
 {
-    const double step = std::max(1.0, tickStep(axes.xLast - axes.xFirst, 8));
+    const double step = std::max(1.0, PlotData::tickStep(axes.xLast - axes.xFirst, 8));
     const QFontMetricsF metrics(painter.font());
     for (double x = std::ceil(axes.xFirst / step) * step; x <= axes.xLast + 1e-9; x += step) {
         const QPointF at = axes.at(x, 0);
@@ -196,13 +165,14 @@ void OddsPlot::drawCurve(QPainter &painter, const Axes &axes, double Odds::*figu
 {
     painter.setPen(QPen(colour, 2));
     painter.setBrush(colour);
-    if (m_points.size() == 1) {
-        painter.drawEllipse(axes.at(m_points[0].length, m_points[0].*figure), 3, 3);
+    const std::vector<Odds> &points = m_data.points();
+    if (points.size() == 1) {
+        painter.drawEllipse(axes.at(points[0].length, points[0].*figure), 3, 3);
         return;
     }
     QPainterPath path;
-    for (std::size_t i = 0; i < m_points.size(); ++i) {
-        const QPointF at = axes.at(m_points[i].length, m_points[i].*figure);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF at = axes.at(points[i].length, points[i].*figure);
         i == 0 ? path.moveTo(at) : path.lineTo(at);
     }
     painter.setBrush(Qt::NoBrush);
@@ -217,21 +187,11 @@ void OddsPlot::drawLegend(QPainter &painter, const Axes &axes) const
     painter.setBrush(Qt::white);
     painter.drawRect(legend);
     int row = 0;
-    const bool dice = m_rule.isDice();
-    const auto entries = {std::pair{dice ? QStringLiteral("p_all: all faces end on one die")
-                                         : QStringLiteral("p_all: all starts end in one place"),
-                                    AllColour},
-                          std::pair{dice ? QStringLiteral("p_two: two random faces meet")
-                                         : QStringLiteral("p_two: two random starts meet"),
-                                    TwoColour},
-                          std::pair{dice ? QStringLiteral("p_first: face 1 meets a random face")
-                                         : QStringLiteral("p_first: start 1 meets a random start"),
-                                    FirstColour}};
-    for (const auto &[label, colour] : entries) {
+    for (const PlotData::Curve &curve : m_data.curves()) {
         const double y = legend.top() + 16 + 22 * row++;
-        painter.setPen(QPen(colour, 2));
+        painter.setPen(QPen(colourOf(curve.colour), 2));
         painter.drawLine(QPointF(legend.left() + 10, y), QPointF(legend.left() + 34, y));
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(legend.left() + 42, y + 5), label);
+        painter.drawText(QPointF(legend.left() + 42, y + 5), QString::fromStdString(curve.label));
     }
 }

@@ -4,6 +4,7 @@
 
 #include "odds/kruskalodds.h"
 #include "odds/rowrule.h"
+#include "plotdata.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -14,12 +15,12 @@
 
 #include <vector>
 
-// A chart of p_all, p_two and p_first against the length, as PNG or SVG bytes. Drawing
-// text needs a QGuiApplication.
+// A chart of p_all, p_two and p_first against the length (PlotData), drawn with Qt as PNG
+// or SVG bytes. Drawing text needs a QGuiApplication.
 class OddsPlot
 {
 public:
-    static constexpr int MaxPoints = 2000;
+    static constexpr int MaxPoints = PlotData::MaxPoints;
 
     // `deckCards`: how many cards a deck of the user's own holds, 0 for none.
     OddsPlot(const RowRule &rule, int firstLength, int lastLength, int deckCards = 0);
@@ -51,10 +52,5 @@ private:
                    const QColor &colour) const;
     void drawLegend(QPainter &painter, const Axes &axes) const;
 
-    RowRule m_rule;
-    int m_deckCards;
-    int m_firstLength;
-    int m_lastLength;
-    int m_stride;
-    std::vector<Odds> m_points;
+    PlotData m_data;
 };

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,14 +23,16 @@ public:
     // Draws the plot and writes it to a new file beside the old one, and only once it is
     // all on the disk puts it in the old one's place; on failure nothing is left behind.
     // No signal ends the program from the drawing to then, so none leaves that file.
-    bool write(const std::function<QByteArray()> &draw, std::string *error);
+    bool write(const std::function<std::string()> &draw, std::string *error);
 
 private:
-    bool writeHeld(const QByteArray &bytes, std::string *error);
+    bool writeHeld(const std::string &bytes, std::string *error);
     bool makeNamed(std::string *error);
     bool putInPlace(std::string *error);
 
     std::string m_target; // the file the name leads to, through its links
-    int m_file = -1;      // the new plot's file, unnamed where the file system can
-    std::string m_named;  // its name beside the target, once it has one
+    // The new plot's file, unnamed where the file system can: a descriptor, or on Windows
+    // a handle; -1 for none.
+    std::intptr_t m_file = -1;
+    std::string m_named; // its name beside the target, once it has one
 };

@@ -4,59 +4,28 @@
 
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
 constexpr auto Quiet = std::chrono::milliseconds(500);
 constexpr auto Interval = std::chrono::milliseconds(200);
-constexpr char Wipe[] = "\r\033[K";
-
-// Whether a progress line stands on the terminal now; the signal handler reads it.
-volatile std::sig_atomic_t lineShown = 0;
-
-// Only async-signal-safe calls: wipe the line, then die of the signal as if unhandled.
-extern "C" void wipeAndDie(int signal)
-{
-    if (lineShown)
-        (void)!write(STDERR_FILENO, Wipe, sizeof Wipe - 1);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-// A signal the program was started to ignore stays ignored.
-void handle(int signal, struct sigaction *old)
-{
-    sigaction(signal, nullptr, old);
-    if (old->sa_handler == SIG_IGN)
-        return;
-    struct sigaction action = {};
-    action.sa_handler = wipeAndDie;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-}
+constexpr const char *Wipe = ProgressTerminal::Wipe;
 
 } // namespace
 
 ProgressMeter::ProgressMeter(std::string label)
     : m_label(std::move(label))
-    , m_terminal(isatty(STDERR_FILENO) == 1)
+    , m_terminal(ProgressTerminal::isTerminal())
     , m_start(std::chrono::steady_clock::now())
     , m_last(m_start)
 {
-    if (!m_terminal)
-        return;
-    handle(SIGINT, &m_oldInterrupt);
-    handle(SIGTERM, &m_oldTerminate);
+    if (m_terminal)
+        m_interrupts.emplace();
 }
 
 ProgressMeter::~ProgressMeter()
 {
     finish();
-    if (!m_terminal)
-        return;
-    sigaction(SIGINT, &m_oldInterrupt, nullptr);
-    sigaction(SIGTERM, &m_oldTerminate, nullptr);
 }
 
 void ProgressMeter::begin(const std::string &detail)
@@ -117,7 +86,7 @@ void ProgressMeter::show(const std::string &detail)
 {
     m_last = std::chrono::steady_clock::now();
     m_shown = true;
-    lineShown = 1; // before the first byte: a signal may come amid the line
+    ProgressTerminal::setLineShown(true); // before the first byte: a signal may come amid it
     std::fprintf(stderr, "%s%s %s", Wipe, m_label.c_str(), detail.c_str());
     std::fflush(stderr);
 }
@@ -127,5 +96,5 @@ void ProgressMeter::finish()
     if (m_shown)
         std::fprintf(stderr, "%s", Wipe);
     m_shown = false;
-    lineShown = 0;
+    ProgressTerminal::setLineShown(false);
 }

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "progressterminal.h"
+
 #include <chrono>
-#include <csignal>
+#include <optional>
 #include <string>
 
 // A percentage and the time left on stderr for long runs, shown only when stderr is a
@@ -38,6 +40,5 @@ private:
     bool m_shown = false;
     std::chrono::steady_clock::time_point m_start;
     std::chrono::steady_clock::time_point m_last;
-    struct sigaction m_oldInterrupt = {};
-    struct sigaction m_oldTerminate = {};
+    std::optional<ProgressTerminal> m_interrupts; // on a terminal only
 };

@@ -1,10 +1,11 @@
 ; SPDX-FileCopyrightText: The Tolvane developers
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The Windows installer: tolvane.exe into Program Files, a Start menu entry, and an
-; uninstaller that Windows lists under its installed programs. Built by makensis with
-; -DVERSION, -DEXE, -DLICENSE (CRLF text), -DICON, -DUNINSTALL_EXE and -DOUTFILE; that
-; uninstall.exe is built first from this same script, given -DUNINSTALLER instead of -DEXE,
-; -DLICENSE and -DUNINSTALL_EXE.
+; The Windows installer: tolvane.exe and the console program tolvane-odds.exe beside it into
+; Program Files, a Start menu entry, and an uninstaller that Windows lists under its
+; installed programs. Built by makensis with -DVERSION, -DEXE, -DODDS_EXE, -DLICENSE (CRLF
+; text), -DICON, -DUNINSTALL_EXE and -DOUTFILE; that uninstall.exe is built first from this
+; same script, given -DUNINSTALLER instead of -DEXE, -DODDS_EXE, -DLICENSE and
+; -DUNINSTALL_EXE.
 Target amd64-unicode
 Unicode true
 SetCompressor /SOLID lzma
@@ -116,6 +117,7 @@ FunctionEnd
 
 Section "Uninstall"
     !insertmacro DeleteTolvaneUnlessRunning
+    Delete "$INSTDIR\tolvane-odds.exe"
     Delete "$INSTDIR\COPYING.txt"
     Delete "$SMPROGRAMS\Tolvane.lnk"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
@@ -155,6 +157,7 @@ Section "Tolvane"
     !insertmacro DeleteTolvaneUnlessRunning
     SetOutPath "$INSTDIR"
     File "/oname=tolvane.exe" "${EXE}"
+    File "/oname=tolvane-odds.exe" "${ODDS_EXE}"
     File "/oname=COPYING.txt" "${LICENSE}"
     File "/oname=uninstall.exe" "${UNINSTALL_EXE}"
     CreateShortcut "$SMPROGRAMS\Tolvane.lnk" "$INSTDIR\tolvane.exe"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddstool/oddsoptions.h"
+#include "oddstool/oddsusage.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,22 @@ TEST(OddsOptions, RefusesBadInputWithOneClearLine)
         {{"--weights", "1,1e400"},
          "--weights: 1e400 is too large: give smaller weights in the same ratio"},
         {{"--weights", "-1e400,1"}, "--weights must be 0 or more, not -1e400"},
+        {{"--weights", "0.0001e-330,1"},
+         "--weights: 0.0001e-330 is too small to tell from 0: give 0 or a larger weight"},
+        {{"--weights", "1e-99999999999999999999,1"},
+         "--weights: 1e-99999999999999999999 is too small to tell from 0: give 0 or a larger "
+         "weight"},
+        {{"--weights", "1,1.5e-324"},
+         "--weights: 1.5e-324 is too small to tell from 0: give 0 or a larger weight"},
+        {{"--weights", "1,123.5e400"},
+         "--weights: 123.5e400 is too large: give smaller weights in the same ratio"},
+        {{"--weights", "1,0.000001e315"},
+         "--weights: 0.000001e315 is too large: give smaller weights in the same ratio"},
+        {{"--weights", "1,1e+400"},
+         "--weights: 1e+400 is too large: give smaller weights in the same ratio"},
+        {{"--weights", "1,1e99999999999999999999"},
+         "--weights: 1e99999999999999999999 is too large: give smaller weights in the same "
+         "ratio"},
         {{"--weights", "1,1", "--starts", "1"}, "--starts must lie in 2..16, not 1"},
         {{"--weights", "1,1", "--starts", "17"}, "--starts must lie in 2..16, not 17"},
         {{"--weights", "3"}, "--weights with one value has one start: give --starts 2 or more"},

@@ -5,11 +5,13 @@
 # Start menu entry and an uninstaller that Windows lists; a second install into another
 # folder is refused; the program starts from there; while it runs, the installer and the
 # uninstaller fail and change nothing; once it is closed, a silent uninstall succeeds and
-# leaves nothing behind. Runs inside scripts/with-wine.
-# wine-installer.sh SETUP.EXE TOLVANE.EXE
+# leaves nothing behind. tolvane-odds.exe goes beside tolvane.exe, and goes with it. Runs
+# inside scripts/with-wine.
+# wine-installer.sh SETUP.EXE TOLVANE.EXE TOLVANE-ODDS.EXE
 set -euo pipefail
 setup=$1
 exe=$2
+odds=$3
 drive=$WINEPREFIX/drive_c
 target="$drive/Program Files/Tolvane"
 elsewhere="$drive/TolvaneElsewhere"
@@ -37,6 +39,9 @@ timeout 60 wineboot -r >/dev/null 2>&1
 before=$(files)
 timeout 60 wine "$setup" /S
 check "tolvane.exe installed as built" cmp -s "$exe" "$target/tolvane.exe"
+check "tolvane-odds.exe installed beside it as built" cmp -s "$odds" "$target/tolvane-odds.exe"
+check "tolvane-odds.exe runs from there" \
+    grep -q "^tolvane-odds [0-9]" <<<"$(timeout 30 wine "$target/tolvane-odds.exe" --version)"
 check "the licence beside it" test -s "$target/COPYING.txt"
 check "the uninstaller beside it" test -s "$target/uninstall.exe"
 check "a Start menu entry" test -s "$link"

@@ -121,7 +121,7 @@ void keepOwnerAndMode(int file, const std::string &old)
 PlotFile::~PlotFile()
 {
     if (m_file >= 0)
-        ::close(m_file);
+        ::close(int(m_file));
 }
 
 bool PlotFile::open(const std::string &path, std::string *error)
@@ -154,36 +154,36 @@ bool PlotFile::open(const std::string &path, std::string *error)
     return false;
 }
 
-bool PlotFile::write(const std::function<QByteArray()> &draw, std::string *error)
+bool PlotFile::write(const std::function<std::string()> &draw, std::string *error)
 {
     const HeldSignals held;
     const bool written = writeHeld(draw(), error);
     if (!written && !m_named.empty())
         ::unlink(m_named.c_str());
     m_named.clear();
-    ::close(m_file);
+    ::close(int(m_file));
     m_file = -1;
     return written;
 }
 
-bool PlotFile::writeHeld(const QByteArray &bytes, std::string *error)
+bool PlotFile::writeHeld(const std::string &bytes, std::string *error)
 {
     if (m_file < 0 && !makeNamed(error))
         return false;
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n
-            = ::write(m_file, bytes.constData() + done, std::size_t(bytes.size() - done));
+    const int file = int(m_file);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(file, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             *error = std::strerror(n < 0 ? errno : ENOSPC);
             return false;
         }
-        done += n;
+        done += std::size_t(n);
     }
-    keepOwnerAndMode(m_file, m_target);
+    keepOwnerAndMode(file, m_target);
     // fsync reports what a file system only finds out when the data goes to the disk.
-    if (::fsync(m_file) != 0) {
+    if (::fsync(file) != 0) {
         *error = std::strerror(errno);
         return false;
     }

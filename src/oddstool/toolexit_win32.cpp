@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolexit.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace ToolExit {
+
+namespace {
+
+UINT consoleCodePage = 0;
+
+void restoreCodePage()
+{
+    SetConsoleOutputCP(consoleCodePage);
+}
+
+} // namespace
+
+// A plot's file is a handle of its own, never a standard one. The console is told that the
+// bytes written are UTF-8, as a value echoed may be, and given its code page back at the end.
+void openStandardStreams()
+{
+    consoleCodePage = GetConsoleOutputCP();
+    if (consoleCodePage != 0 && consoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+        std::atexit(restoreCodePage);
+}
+
+} // namespace ToolExit
