@@ -5,6 +5,7 @@
 #include "odds/deckodds.h"
 #include "oddsoptions.h"
 #include "optionvalues.h"
+#include "plotfile.h"
 #include "toolexit.h"
 
 #include <cstdint>
@@ -84,11 +85,7 @@ const std::vector<OddsOptionSpec> Options = {
      "print CSV at full precision, in the columns under \"CSV\n"
      "columns\" below",
      Group::Figures, [](const std::string &, OddsOptions &o) { o.csv = true; }},
-    {"plot", "FILE",
-     "draw p_all, p_two and p_first against the length into\nFILE (.png or .svg): a new "
-     "file, or a regular file or\na link to one, replaced once the plot is whole; a\n"
-     "device, a fifo, a folder or a link to nothing is refused",
-     Group::Figures,
+    {"plot", "FILE", PlotFile::help(), Group::Figures,
      [](const std::string &v, OddsOptions &o) {
          OptionValues::checkPlotName(v);
          o.plotFile = v;

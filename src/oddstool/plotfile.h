@@ -19,6 +19,9 @@ public:
     PlotFile(const PlotFile &) = delete;
     PlotFile &operator=(const PlotFile &) = delete;
 
+    // --plot's lines in --help: the kinds of plot this build draws and the names it takes.
+    static const char *help();
+
     bool open(const std::string &path, std::string *error);
     // Draws the plot and writes it to a new file beside the old one, and only once it is
     // all on the disk puts it in the old one's place; on failure nothing is left behind.

@@ -118,6 +118,13 @@ void keepOwnerAndMode(int file, const std::string &old)
 
 } // namespace
 
+const char *PlotFile::help()
+{
+    return "draw p_all, p_two and p_first against the length into\nFILE (.png or .svg): a new "
+           "file, or a regular file or\na link to one, replaced once the plot is whole; a\n"
+           "device, a fifo, a folder or a link to nothing is refused";
+}
+
 PlotFile::~PlotFile()
 {
     if (m_file >= 0)

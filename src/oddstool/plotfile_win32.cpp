@@ -98,6 +98,14 @@ struct HeldInterrupt
 
 } // namespace
 
+// The Windows build draws no PNG (SvgPlot says so when asked for one).
+const char *PlotFile::help()
+{
+    return "draw p_all, p_two and p_first against the length into\nFILE (.svg): a new file, "
+           "or a regular file replaced\nonce the plot is whole; a device or a folder is "
+           "refused";
+}
+
 PlotFile::~PlotFile()
 {
     if (m_file != -1)

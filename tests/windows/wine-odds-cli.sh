@@ -30,8 +30,6 @@ while IFS= read -r args; do
 done <<ROWS
 
 --version
---help
--h
 --sides 12 --length 1..40
 --sides 2 --length 1000..1400 --csv
 --sides 12 --length 1800..1900 --csv
@@ -125,6 +123,17 @@ png() { # arguments
     test "$status" -eq 2 && test ! -s stdout && test ! -e odds.png &&
         test "$(tr -d '\r' <stderr)" = "tolvane-odds: --plot draws no PNG in the Windows build, only SVG: give a file ending in .svg (see --help)"
 }
+# --help as on Linux but for --plot's lines, which name SVG alone.
+help_for_windows() { # arguments
+    "$linux" "$@" | awk '/^  --plot/ { skip = 1; next } /^$/ { skip = 0 } !skip' >linux.help
+    wine "$exe" "$@" | tr -d '\r' >exe.help
+    grep -q '^  --plot FILE      draw .*$' exe.help && grep -q 'FILE (.svg): a new file' exe.help &&
+        ! grep -qi 'png' exe.help &&
+        awk '/^  --plot/ { skip = 1; next } /^$/ { skip = 0 } !skip' exe.help | cmp -s linux.help -
+}
+check "--help names the plots it draws" help_for_windows --help
+check "-h names the plots it draws" help_for_windows -h
+rm -f linux.help exe.help
 check "a PNG refused in one line" png --length 5 --plot odds.png
 check "a PNG refused, in any case" png --length 5 --plot odds.PNG
 missing() {
