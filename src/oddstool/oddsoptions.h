@@ -71,7 +71,5 @@ struct ParsedOptions
 // `arguments` without the program's name.
 ParsedOptions parseOddsOptions(const std::vector<std::string> &arguments);
 
-std::string oddsUsage();
-
 // A rule the engine refused, in the words of the options that asked for it.
 std::string ruleError(const RowRule::Error &error);

@@ -4,8 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <iostream>
+#include <ostream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,9 +12,6 @@
 namespace ToolExit {
 
 namespace {
-
-// Why the output first failed: errno just after the write that failed.
-int outputError = 0;
 
 // Each control character as C writes it, so that a refusal stays on one line.
 std::string escaped(const std::string &text)
@@ -63,51 +59,21 @@ std::string echoed(const std::string &value)
     return shown.substr(0, cut) + "...";
 }
 
-int fail(const std::string &message)
+int fail(std::ostream &err, const std::string &message)
 {
-    std::cerr << "tolvane-odds: " << escaped(message) << '\n';
+    err << "tolvane-odds: " << escaped(message) << '\n';
     return BadInput;
 }
 
-int failMemory(const std::string &message)
+int failMemory(std::ostream &err, const std::string &message)
 {
-    fail(message);
+    fail(err, message);
     return OutOfMemory;
 }
 
-int failOutput(const std::string &message)
+int failOutput(std::ostream &err, const std::string &message)
 {
-    fail(message);
-    return OutputFailed;
-}
-
-void noteOutputError()
-{
-    if (!std::cout.good() && outputError == 0)
-        outputError = errno ? errno : -1;
-}
-
-bool outputFailed()
-{
-    noteOutputError();
-    return outputError != 0;
-}
-
-// A table nobody receives is a failure: a full disk, a closed pipe whose SIGPIPE is ignored.
-int finishOutput()
-{
-    // A write may have failed already, with its errno still standing.
-    noteOutputError();
-    if (outputError == 0) {
-        errno = 0;
-        std::cout.flush();
-        noteOutputError();
-    }
-    if (std::cout.good())
-        return Success;
-    const int error = outputError > 0 ? outputError : 0;
-    std::cerr << "tolvane-odds: cannot write the output"
-              << (error ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    fail(err, message);
     return OutputFailed;
 }
 

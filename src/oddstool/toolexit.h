@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <iosfwd>
 #include <string>
 
 // How tolvane-odds ends: 0, 1 when its output cannot be written, 2 on bad input, 3 when
-// the memory runs out; each failure says so in one line on stderr.
+// the memory runs out; each failure says so in one line on its error stream.
 namespace ToolExit {
 
 constexpr int Success = 0;
@@ -22,16 +24,11 @@ void openStandardStreams();
 // A value as a refusal shows it: control characters escaped, at most EchoLimit
 // characters and an ellipsis past them.
 std::string echoed(const std::string &value);
-// One line on stderr, control characters escaped; returns BadInput.
-int fail(const std::string &message);
-// One line on stderr; returns OutputFailed.
-int failOutput(const std::string &message);
-// One line on stderr; returns OutOfMemory.
-int failMemory(const std::string &message);
-// Remembers why standard output first failed, if it has.
-void noteOutputError();
-bool outputFailed();
-// Flushes standard output: Success, or OutputFailed with its line said.
-int finishOutput();
+// One line on `err`, control characters escaped; returns BadInput.
+int fail(std::ostream &err, const std::string &message);
+// One line on `err`; returns OutputFailed.
+int failOutput(std::ostream &err, const std::string &message);
+// One line on `err`; returns OutOfMemory.
+int failMemory(std::ostream &err, const std::string &message);
 
 } // namespace ToolExit

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: The Tolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every #include "folder/header.h" in src/ and bench/ against the layers below: a folder
-# may include its own headers, those of the folders it names and all that those see.
+# may include its own headers, those of the folders it names and all that those see; and
+# the folders without Qt include none of its headers.
 # cmake -DSOURCE_DIR=... -P include-layers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(layers
@@ -20,6 +21,10 @@ set(layers
     "odds:"
     "oddstool:odds,chain"
     "bench:app,oddstool,layout")
+# Qt is the toolkit of the Qt window and of the odds tool's chart alone: these folders
+# include none of it, the files named after one's colon aside.
+set(qt_free chain commands board layout glue odds windows web
+    "oddstool:drawnplot,oddsplot,plotfile")
 
 set(folders)
 foreach(layer ${layers})
@@ -43,6 +48,18 @@ foreach(layer ${layers})
     list(APPEND folders ${folder})
 endforeach()
 
+foreach(entry ${qt_free})
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 folder)
+    set(qt_files_${folder})
+    list(LENGTH parts count)
+    if(count GREATER 1)
+        list(GET parts 1 files)
+        string(REPLACE "," ";" qt_files_${folder} "${files}")
+    endif()
+    list(APPEND qt_free_folders ${folder})
+endforeach()
+
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp
      ${SOURCE_DIR}/bench/*.h ${SOURCE_DIR}/bench/*.cpp)
 set(faults 0)
@@ -56,6 +73,14 @@ foreach(source ${sources})
         message(SEND_ERROR "${source}: ${folder} has no place among the layers")
         math(EXPR faults "${faults} + 1")
         continue()
+    endif()
+    get_filename_component(stem ${source} NAME_WE)
+    if(folder IN_LIST qt_free_folders AND NOT stem IN_LIST qt_files_${folder})
+        file(STRINGS ${SOURCE_DIR}/${source} qt REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+        if(qt)
+            message(SEND_ERROR "${source}: ${folder} includes Qt: ${qt}")
+            math(EXPR faults "${faults} + 1")
+        endif()
     endif()
     file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${includes})

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddstool/oddsoptions.h"
+#include "oddstool/oddsusage.h"
 
 #include <gtest/gtest.h>
 

@@ -311,6 +311,14 @@ unknown option '--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'|"--$(printf 'x%.0s'
 --length 1.. wants a whole number after '..'|--length 1..
 --deck-cards: 'i' is not a card: use A, 2..10, J, Q or K|--deck-cards 'i 2'
 --plot '.png' names no file: give it a name before .png|--plot .png
+missing value after '--plot'|--csv=1 --plot
+unexpected value after '--csv'|--plot=a.svg --csv=1
+unexpected value after '-hh'|-hh=1
+unknown option '-'|-=h
+unknown option '--'|--=5
+unexpected argument '--csv'|--length 5 -- --csv
+--length wants a whole number, not '--csv'|--length --csv
+--length wants a whole number, not '�'|--length $'\xff'
 MESSAGES
 check "two decks exactly: says why" grep -q 'would need about [0-9]* GB .* use --simulate' <<<"$("$tool" --cards --deck 2 --exact 2>&1)"
 bad "plot into a missing folder" --plot "$work/missing/odds.png"
@@ -343,6 +351,8 @@ done <<MESSAGES
 --length 5..9 --plot '$work/quiet.svg'
 --chain 2111 --sides 2
 --cards --chain 'A 2 3 4 5 6 7 8 9 10'
+--csv --length=5 --
+--h
 -h
 --help
 --version
