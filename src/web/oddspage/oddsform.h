@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: The Tolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "oddstool/oddsoptions.h"
+
+#include <map>
+#include <string>
+
+// The odds page's form read into the tool's options, with the tool's ranges and its words
+// for what it refuses. Each field is named as the tool's long option; the row's kind,
+// the task and the table's lengths are the page's own: row (dice, cards, weights), task
+// (table, chain, deal), first, last and step. A deal's lengths are written as --length.
+class OddsForm
+{
+public:
+    enum class Task { Table, Chain, Deal };
+
+    using Fields = std::map<std::string, std::string>;
+
+    // "name=value" lines.
+    static Fields parseFields(const std::string &text);
+
+    explicit OddsForm(const Fields &fields);
+
+    Task task() const { return m_task; }
+    const OddsOptions &options() const { return m_options; }
+    // Empty when the form was good; else one line, as the tool would say it.
+    const std::string &refusal() const { return m_refusal; }
+
+    // The options' row and deck, as the tool's OddsOptions::rule() and deckCounts() give
+    // them: its option parser, which holds those, is no part of the page.
+    static RowRule rule(const OddsOptions &o);
+    static std::vector<int> deckCounts(const OddsOptions &o);
+
+    // The bounds the form's fields take, as JSON for the page, from the tool's constants.
+    static std::string limitsJson();
+
+private:
+    std::string field(const std::string &name) const;
+    bool ticked(const std::string &name) const;
+    void read();
+    void readRow();
+    void readTableLengths();
+    void readDeal();
+    void readDeckCards();
+    void readDealLengths();
+
+    Fields m_fields;
+    Task m_task = Task::Table;
+    OddsOptions m_options;
+    std::string m_refusal;
+};
