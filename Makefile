@@ -122,10 +122,12 @@ windows: configure-test
 		$(CURDIR)/$(BUILD)/windows/tolvane-*-setup.exe $(CURDIR)/$(BUILD)/windows/tolvane-*-windows.zip
 
 # The page, cross-built with Debian's emscripten into build/web/: tolvane.html, one file
-# that works opened from disk, and server/, the same page as files for a web server.
+# that works opened from disk, and server/, the same page as files for a web server; and
+# tolvane-odds.html, the odds as a page, one file too.
 web: configure-test
 	@scripts/no-warnings cmake --build --preset default -j $(JOBS) --target web
-	@ls $(CURDIR)/$(BUILD)/web/tolvane.html $(CURDIR)/$(BUILD)/web/server/index.html
+	@ls $(CURDIR)/$(BUILD)/web/tolvane.html $(CURDIR)/$(BUILD)/web/server/index.html \
+		$(CURDIR)/$(BUILD)/web/tolvane-odds.html
 
 # The page opened in this machine's browser.
 web-run: web

@@ -12,6 +12,7 @@
 #include "oddstool/oddsreport.h"
 #include "oddstool/rowvalues.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -60,7 +61,7 @@ std::string OddsAnswer::answer(const std::string &fields) const
         if (form.task() == OddsForm::Task::Chain)
             return chain(form.options());
         if (form.options().exact)
-            return dealExactly(form.options());
+            return dealExactly(form.options(), form.shares());
         return table(form.options());
     } catch (const std::bad_alloc &) {
         return refused("the memory ran out: give a shorter --length or fewer lengths");
@@ -116,25 +117,25 @@ std::string OddsAnswer::chain(const OddsOptions &o) const
 }
 
 // p_first and p_two follow two walks at a time; the rest, unless --pairs, every walk.
-std::string OddsAnswer::dealExactly(const OddsOptions &o) const
+std::string OddsAnswer::dealExactly(const OddsOptions &o, int shares) const
 {
     const RowRule rule = OddsForm::rule(o);
     DeckOdds pairs(OddsForm::deckCounts(o), rule.starts());
     std::optional<DeckEnds> walks;
     if (!o.pairsOnly)
         walks.emplace(OddsForm::deckCounts(o), rule.starts(), o.lastLength);
-    const double need = pairs.estimatedBytes(OneThread)
-        + (walks && walks->ranked() ? walks->estimatedBytes(OneThread) : 0);
+    // The pairs are dealt first and let go of their levels before every walk is dealt.
+    const double need = std::max(pairs.estimatedBytes(OneThread),
+                                 walks && walks->ranked() ? walks->estimatedBytes(OneThread) : 0);
     if (pairs.roomBytes() > DeckOdds::MemoryLimitBytes || (walks && !walks->ranked())
         || need > m_memoryBytes)
         return refused("--exact would need about " + amount(need) + " for this deck, more than the "
                        + amount(m_memoryBytes) + " this page may have: shuffle it instead"
                        + (walks ? ", or give --pairs for p_first and p_two alone" : ""));
     const double cards = pairs.cards();
-    pairs.run([&](int position) { m_progress(position / cards / (walks ? 2 : 1)); }, OneThread);
+    pairs.run([&](int position) { m_progress(position / cards / (walks ? 2 : 1)); }, shares);
     if (walks)
-        walks->run([&](int position, double) { m_progress(0.5 + position / cards / 2); },
-                   OneThread);
+        walks->run([&](int position, double) { m_progress(0.5 + position / cards / 2); }, shares);
     std::ostringstream out;
     KruskalOdds drawn(rule);
     DeckReport::Columns columns;

@@ -24,7 +24,7 @@ public:
 private:
     std::string table(const OddsOptions &o) const;
     std::string chain(const OddsOptions &o) const;
-    std::string dealExactly(const OddsOptions &o) const;
+    std::string dealExactly(const OddsOptions &o, int shares) const;
 
     double m_memoryBytes;
     Progress m_progress;

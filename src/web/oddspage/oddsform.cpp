@@ -5,6 +5,7 @@
 #include "oddstool/rowvalues.h"
 #include "oddstool/toolexit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -160,6 +161,15 @@ std::string OddsForm::field(const std::string &name) const
 {
     const auto found = m_fields.find(name);
     return found == m_fields.end() ? std::string() : found->second;
+}
+
+int OddsForm::shares() const
+{
+    constexpr int MostShares = 256;
+    const std::string text = field("shares");
+    int shares = 1;
+    std::from_chars(text.data(), text.data() + text.size(), shares);
+    return std::clamp(shares, 1, MostShares);
 }
 
 bool OddsForm::ticked(const std::string &name) const

@@ -27,6 +27,10 @@ public:
     const OddsOptions &options() const { return m_options; }
     // Empty when the form was good; else one line, as the tool would say it.
     const std::string &refusal() const { return m_refusal; }
+    // In how many shares a deck dealt exactly sums each card's level: the tool shares it
+    // among the cores, and the last digits of its sums follow, so the page shares it as
+    // the tool would on the same machine. 1 unless the page says.
+    int shares() const;
 
     // The options' row and deck, as the tool's OddsOptions::rule() and deckCounts() give
     // them: its option parser, which holds those, is no part of the page.

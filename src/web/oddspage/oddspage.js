@@ -57,7 +57,7 @@ function ready(bounds) {
         for (const input of form.querySelectorAll("[data-max]"))
             input.max = limits[input.dataset.max];
         for (const input of form.querySelectorAll("[data-default]"))
-            input.value = limits[input.dataset.default];
+            input.defaultValue = limits[input.dataset.default];
         const deck = document.getElementById("deck");
         for (let d = limits.maxDecks; d >= limits.minDecks; --d)
             deck.options.add(new Option(`${d} shuffled deck${d === 1 ? "" : "s"} of ${limits.cardsPerDeck} cards (--deck ${d})`, d), 1);
@@ -84,7 +84,8 @@ function randomSeed() {
 }
 
 function fieldLines(task) {
-    const lines = [`task=${task}`, `drawn-seed=${randomSeed()}`];
+    const shares = navigator.hardwareConcurrency || 1;
+    const lines = [`task=${task}`, `drawn-seed=${randomSeed()}`, `shares=${shares}`];
     for (const [name, value] of new FormData(form))
         lines.push(`${name}=${String(value).replace(/[\r\n]+/g, " ")}`);
     return lines.join("\n");
