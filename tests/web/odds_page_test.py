@@ -10,6 +10,7 @@ when told, and the page answers again after it.
 Run: odds_page_test.py TOLVANE-ODDS HTML"""
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -21,6 +22,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select
 
 TIMEOUT = 120  # seconds for one answer: an exact small deck takes a few
+NEAR = 0.02  # client pixels: the tool's SVG prints six digits, the page's two decimals
 ONE_DECK = "A,2,3,4,5,6,7,8,9,10,J,Q,K"
 
 # (what, the form's fields as a person sets them, the button, the tool's options).
@@ -214,6 +216,45 @@ def check_table(page, odds, fields, task, options):
     same_figures(page.table(), printed)
     if not page.status().startswith("The table is ready"):
         raise Failure(f"the status says {page.status()!r}")
+    if "--exact" not in options:
+        check_chart(page, odds, options)
+
+
+def svg_texts(svg):
+    return [t.strip() for t in re.findall(r"<text[^>]*>([^<]*)</text>", svg)]
+
+
+def svg_curves(svg):
+    """Each curve's points, from paths of two points or more: the frame is a rect."""
+    curves = []
+    for d in re.findall(r'<path[^>]*\sd="([^"]*)"', svg):
+        points = [tuple(map(float, xy.split(","))) for xy in re.findall(r"[-\d.e]+,[-\d.e]+", d)]
+        if len(points) > 1:
+            curves.append(points)
+    return curves
+
+
+def check_chart(page, odds, options):
+    """The page's chart holds the words and the curves of the tool's --plot, point by point."""
+    with tempfile.TemporaryDirectory() as folder:
+        plot = os.path.join(folder, "odds.svg")
+        status, _, error = tool(odds, [*options, "--plot", plot], csv=False)
+        if status != 0:
+            raise Failure(f"the tool drew no plot: {error.strip()}")
+        drawn = pathlib.Path(plot).read_text()
+    shown = page.js("return document.getElementById('odds-chart').outerHTML")
+    if svg_texts(shown) != svg_texts(drawn):
+        raise Failure(f"the chart says {svg_texts(shown)}, the tool's {svg_texts(drawn)}")
+    page_curves, tool_curves = svg_curves(shown), svg_curves(drawn)
+    if len(page_curves) != len(tool_curves):
+        raise Failure(f"{len(page_curves)} curves drawn, the tool draws {len(tool_curves)}")
+    for number, (mine, theirs) in enumerate(zip(page_curves, tool_curves)):
+        if len(mine) != len(theirs) or any(abs(a - b) > NEAR for p, q in zip(mine, theirs)
+                                           for a, b in zip(p, q)):
+            raise Failure(f"curve {number + 1} lies elsewhere than the tool's")
+    words = page.js("return document.getElementById('chart-words').textContent")
+    if not words.startswith("p_all "):
+        raise Failure(f"the chart's words: {words!r}")
 
 
 def check_chain(page, odds, fields, task, options):

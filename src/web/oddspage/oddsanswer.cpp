@@ -24,7 +24,7 @@ constexpr int OneThread = 1;
 
 std::string refused(const std::string &line)
 {
-    return "refused\n" + line + "\n";
+    return "refused\n" + line + "\n\n";
 }
 
 // "3.3 GB", "560 MB", "312 kB": a unit in which the figure shows.
@@ -43,6 +43,16 @@ std::string amount(double bytes)
 std::string seedNote(const OddsOptions &o)
 {
     return o.trials > 0 ? "seed " + std::to_string(o.seed.value_or(0)) : std::string();
+}
+
+// What the chart's curves are of, as the tool's plot titles them.
+std::string chartTitle(const OddsOptions &o, const RowRule &rule)
+{
+    if (!o.deckValues.empty())
+        return "Kruskal count with the " + std::to_string(o.deckValues.size()) + " cards given, "
+            + std::to_string(rule.starts())
+            + " secret numbers: exact odds for cards drawn from them with replacement";
+    return "Kruskal count with " + rule.describe() + ": exact odds that the walks meet";
 }
 
 } // namespace
@@ -104,7 +114,7 @@ std::string OddsAnswer::table(const OddsOptions &o) const
     };
     forEachLength(odds, o.firstLength, o.lastLength, o.lengthStep, row,
                   simulation ? OddsAnswer::Progress() : m_progress);
-    return "table\n" + seedNote(o) + "\n" + out.str();
+    return "table\n" + seedNote(o) + "\n" + chartTitle(o, rule) + "\n" + out.str();
 }
 
 std::string OddsAnswer::chain(const OddsOptions &o) const
@@ -113,7 +123,7 @@ std::string OddsAnswer::chain(const OddsOptions &o) const
     const ChainCheck check(rule, RowValues::parse(*o.chain, rule));
     std::ostringstream out;
     ChainReport(check).print(out);
-    return "chain\n\n" + out.str();
+    return "chain\n\n\n" + out.str();
 }
 
 // p_first and p_two follow two walks at a time; the rest, unless --pairs, every walk.
@@ -149,5 +159,5 @@ std::string OddsAnswer::dealExactly(const OddsOptions &o, int shares) const
                    spread, odds);
         return true;
     });
-    return "table\n\n" + out.str();
+    return "table\n\n\n" + out.str();
 }

@@ -9,8 +9,8 @@
 
 // What the odds page asked for, worked out by the engine and written by the tool's own
 // reports: "table" and the CSV as tolvane-odds --csv prints it, or "chain" and the chain's
-// lines, or "refused" and one line. The second line is a note under the table: the seed
-// of a run that shuffled.
+// lines, or "refused" and one line. The second line is a note under the table, the seed
+// of a run that shuffled; the third the title of the chart of a table of exact odds.
 class OddsAnswer
 {
 public:
