@@ -308,12 +308,25 @@ def check_progress_told(page):
     end = time.monotonic() + TIMEOUT
     while not page.idle() and time.monotonic() < end:
         status = page.status()
-        if status.startswith("Working:") and (not told or told[-1] != status):
+        if status.startswith("Shuffling:") and (not told or told[-1] != status):
             told.append(status)
         time.sleep(0.01)
-    tenths = [f"Working: {n} % done." for n in range(10, 100, 10)]
+    tenths = [f"Shuffling: {n} % done." for n in range(10, 100, 10)]
     if not told or any(t not in tenths for t in told) or told != sorted(told, key=tenths.index):
         raise Failure(f"the status told {told}")
+
+
+def check_deck_too_large(page):
+    """Every figure of a deck exactly is more than a page's memory: refused, naming the need."""
+    page.answer({"row": "cards", "deck": "1", "exact": True}, "deal")
+    words = page.refusal()
+    need = re.fullmatch(r"--exact would need about ([\d.]+) GB for this deck, more than the "
+                        r"([\d.]+) GB this page may have: shuffle it instead, or give --pairs "
+                        r"for p_first and p_two alone", words)
+    if not need or float(need[1]) <= float(need[2]):
+        raise Failure(f"the refusal says {words!r}")
+    if page.status() != f"Refused: {words}":
+        raise Failure(f"the status says {page.status()!r}")
 
 
 def browser(profile):
@@ -348,7 +361,8 @@ def main():
                 except Failure as failure:
                     print(f"FAILED: {what}: {failure}")
                     failed += 1
-            for what, check in (("Stop", check_stop), ("progress told", check_progress_told)):
+            for what, check in (("Stop", check_stop), ("progress told", check_progress_told),
+                                ("a deck too large", check_deck_too_large)):
                 try:
                     check(page)
                     passed += 1

@@ -74,7 +74,10 @@ std::string OddsAnswer::answer(const std::string &fields) const
             return dealExactly(form.options(), form.shares());
         return table(form.options());
     } catch (const std::bad_alloc &) {
-        return refused("the memory ran out: give a shorter --length or fewer lengths");
+        return refused(form.options().exact
+                           ? "the memory ran out dealing the deck exactly: the browser gave the "
+                             "page less than it needs; shuffle it instead"
+                           : "the memory ran out: give a shorter --length or fewer lengths");
     } catch (const std::invalid_argument &bad) {
         return refused(bad.what()); // a chain's values RowValues could not read
     }

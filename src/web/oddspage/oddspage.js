@@ -97,6 +97,18 @@ function fieldLines(task) {
     return lines.join("\n");
 }
 
+// What the status calls the work while it runs.
+function doing(task) {
+    const f = asked.fields;
+    if (task === "chain")
+        return "Checking the chain";
+    if (task === "table")
+        return "Computing";
+    if (f.get("exact"))
+        return "Dealing";
+    return f.get("deck") ? "Shuffling" : "Drawing rows";
+}
+
 function submitted(event) {
     event.preventDefault();
     if (!limits || !stopButton.disabled)
@@ -106,7 +118,8 @@ function submitted(event) {
     refusal.textContent = "";
     toldTenths = 0;
     busy(true);
-    statusLine.textContent = task === "chain" ? "Checking the chain…" : "Working…";
+    asked.doing = doing(task);
+    statusLine.textContent = `${asked.doing}…`;
     worker.postMessage({ fields: fieldLines(task) });
 }
 
@@ -115,7 +128,7 @@ function progressed(done) {
     const tenths = Math.floor(done / TellEvery);
     if (tenths > toldTenths && tenths < 10) {
         toldTenths = tenths;
-        statusLine.textContent = `Working: ${tenths * 10} % done.`;
+        statusLine.textContent = `${asked.doing}: ${tenths * 10} % done.`;
     }
 }
 
