@@ -113,7 +113,10 @@ function submitted(event) {
     event.preventDefault();
     if (!limits || !stopButton.disabled)
         return;
-    const task = event.submitter ? event.submitter.value : "table";
+    const button = event.submitter || taskButtons[0];
+    const task = button.value;
+    // A refusal shows beside the button that asked.
+    button.closest("fieldset").append(refusal);
     asked = { task, fields: new FormData(form) };
     refusal.textContent = "";
     toldTenths = 0;
@@ -140,6 +143,7 @@ function finish(words) {
 function answered(answer) {
     const [kind, note, title, ...body] = answer.replace(/\n$/, "").split("\n");
     if (kind === "refused") {
+        results.replaceChildren(); // the figures shown were asked for otherwise
         refusal.textContent = note;
         finish(`Refused: ${note}`);
         return;
@@ -178,7 +182,8 @@ function caption() {
     if (asked.task === "table" || !f.get("deck"))
         return `${values}, lengths ${f.get("first")} to ${f.get("last")} by ${f.get("step")}`
             + (asked.task === "deal" ? `, ${f.get("simulate")} rows drawn` : "");
-    const deck = f.get("deck") === "cards" ? "the deck's own cards" : `${f.get("deck")} deck(s)`;
+    const decks = Number(f.get("deck"));
+    const deck = f.get("deck") === "cards" ? "the deck's own cards" : `${decks} deck${decks === 1 ? "" : "s"}`;
     const how = f.get("exact") ? "dealt exactly" : "shuffled";
     return `${values}, ${deck} ${how}${f.get("length") ? `, lengths ${f.get("length")}` : ""}`;
 }
