@@ -19,6 +19,8 @@ set(layers
     # The odds know the rules of the rows, nothing of a chain on a board or a window.
     "odds:"
     "oddstool:odds,chain"
+    # The odds page reads its form as the tool's options and answers in the tool's reports.
+    "oddspage:oddstool"
     "bench:app,oddstool,layout")
 
 set(folders)

@@ -73,8 +73,17 @@ function ready(bounds) {
     busy(false);
 }
 
+// Only the kind of row chosen takes its fields: the others are shown, but unavailable.
+function rowFields() {
+    const row = form.elements.row.value;
+    form.elements.sides.disabled = row !== "dice";
+    form.elements.court.disabled = row !== "cards";
+    form.elements.weights.disabled = row !== "weights";
+}
+
 // Cards count their rows by half decks unless the lengths were changed.
 function rowChanged() {
+    rowFields();
     const cards = form.elements.row.value === "cards";
     const [first, last, step] = ["first", "last", "step"].map((name) => form.elements[name]);
     const dice = [limits.defaultFirstLength, limits.defaultLastLength, limits.defaultLengthStep];
@@ -344,4 +353,7 @@ form.addEventListener("submit", submitted);
 stopButton.addEventListener("click", stopped);
 for (const radio of form.elements.row)
     radio.addEventListener("change", rowChanged);
+// A reset puts the dice back after the change events are heard.
+form.addEventListener("reset", () => setTimeout(rowFields));
+rowFields();
 startWorker();
