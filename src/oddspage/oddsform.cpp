@@ -220,6 +220,11 @@ void OddsForm::readTableLengths()
     m_options.lengthStep = number(field("step"), "the step", O::MinLength, O::MaxLength);
     if (m_options.firstLength > m_options.lastLength)
         throw Refusal("--length " + field("first") + ".." + field("last") + " runs backwards");
+    const auto rows
+        = std::int64_t(m_options.lastLength - m_options.firstLength) / m_options.lengthStep + 1;
+    if (rows > MaxRows)
+        throw Refusal("the page shows at most " + std::to_string(MaxRows) + " lengths, not "
+                      + std::to_string(rows) + ": give a larger step or fewer lengths");
 }
 
 // Which deck, and how it is dealt: shuffled T times, or exactly. With no deck, the row's
@@ -357,6 +362,7 @@ std::string OddsForm::limitsJson()
         {"maxDeckCards", O::MaxDeckCards},
         {"cardsPerDeck", RowRule::CardsPerDeck},
         {"maxSeed", UINT32_MAX},
+        {"maxRows", MaxRows},
     };
     std::string json = "{";
     for (const auto &[name, value] : limits)

@@ -16,6 +16,10 @@ class OddsForm
 public:
     enum class Task { Table, Chain, Deal };
 
+    // The most rows a table shows: the tool prints any number, one at a time, but a page
+    // holds them all, and a person reads no more.
+    static constexpr int MaxRows = 10'000;
+
     using Fields = std::map<std::string, std::string>;
 
     // "name=value" lines.

@@ -68,6 +68,7 @@ function ready(bounds) {
         for (let d = limits.maxDecks; d >= limits.minDecks; --d)
             deck.options.add(new Option(`${d} shuffled deck${d === 1 ? "" : "s"} of ${limits.cardsPerDeck} cards (--deck ${d})`, d), 1);
         document.getElementById("deck-trials").textContent = limits.deckTrials.toLocaleString("en");
+        document.getElementById("max-rows").textContent = limits.maxRows.toLocaleString("en");
         statusLine.textContent = "Ready.";
     }
     busy(false);

@@ -189,6 +189,32 @@ TEST(OddsForm, TakesAndRefusesAsTheToolDoes)
     }
 }
 
+// The page's own bound, which the tool has not: a table it can hold, and no longer.
+TEST(OddsForm, ShowsTablesOfAtMostItsRows)
+{
+    const int most = OddsForm::MaxRows;
+    const struct
+    {
+        int first, last, step;
+        bool taken;
+    } rows[] = {
+        {1, most, 1, true},
+        {1, most + 1, 1, false},
+        {5, 5 + 3 * (most - 1), 3, true},
+        {5, 5 + 3 * most, 3, false},
+        {1, OddsOptions::MaxLength, OddsOptions::MaxLength / most, true},
+        {1, OddsOptions::MaxLength, 1, false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(std::to_string(r.first) + ".." + std::to_string(r.last) + " by "
+                     + std::to_string(r.step));
+        const OddsForm form(table({{"first", std::to_string(r.first)},
+                                   {"last", std::to_string(r.last)},
+                                   {"step", std::to_string(r.step)}}));
+        EXPECT_EQ(form.refusal().empty(), r.taken) << form.refusal();
+    }
+}
+
 TEST(OddsForm, ReadsTheFieldsAsLines)
 {
     const OddsForm::Fields fields = OddsForm::parseFields("a=1\nchain=A, K=Q\n\nno value\nb=");
