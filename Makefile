@@ -143,7 +143,8 @@ screenshot: build
 # build of their own: the benchmarks stay out of the tested build. Then how soon Orca
 # speaks each outcome, over ten runs, and the tables of dealt decks (docs/odds.md,
 # linked from the README) against the tool, too slow for make test. The page's start-up
-# from disk against a bare page, and its commands, in headless Chromium.
+# from disk against a bare page, and its commands, in headless Chromium; the odds page's
+# start-up and answers beside the tool's.
 bench: deps-bench
 	@[ -f $(BENCH_BUILD)/CMakeCache.txt ] || $(QUIET_CMAKE) --preset bench
 	@scripts/no-warnings cmake --build --preset bench -j $(JOBS)
@@ -155,5 +156,6 @@ bench: deps-bench
 	@bench/windows/wine-startup.sh $(BUILD)/windows $(BUILD)/tests/windows/wineprefix
 	@$(MAKE) web >/dev/null
 	@bench/web/page_startup.py $(BUILD)/web/tolvane.html
+	@bench/web/odds_page.py $(BUILD)/web/tolvane-odds.html $(BENCH_BUILD)/src/oddstool/tolvane-odds
 	@bench/orca_timing.py $(BENCH_BUILD)/src/app/tolvane
 	@tests/oddstool/tolvane-odds-readme.sh $(BENCH_BUILD)/src/oddstool/tolvane-odds README.md all
