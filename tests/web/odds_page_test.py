@@ -303,7 +303,7 @@ def check_stop(page):
 def check_progress_told(page):
     """A run of some seconds: the status tells its tenths as they pass, and no more often."""
     told = []
-    page.fill({"row": "cards", "deck": "2", "simulate": "400000", "seed": "1"})
+    page.fill({"row": "cards", "deck": "2", "simulate": "2000000", "seed": "1"})
     page.press("deal")
     end = time.monotonic() + TIMEOUT
     while not page.idle() and time.monotonic() < end:
