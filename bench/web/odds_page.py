@@ -19,7 +19,8 @@ page = os.path.abspath(sys.argv[1])
 odds = sys.argv[2]
 rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 10
 
-READY = "return document.getElementById('status').textContent === 'Ready.' ? performance.now() : null"
+READY = """return document.getElementById('status').textContent === 'Ready.'
+    ? performance.now() : null"""
 # Sets the form, presses the button and times the answer inside the page.
 ANSWER = """const [fields, task, done] = arguments;
 const form = document.getElementById('odds');

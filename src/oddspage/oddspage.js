@@ -162,9 +162,10 @@ function answered(answer) {
         finish("The chain is checked.");
         return;
     }
-    const rows = showTable(body, note);
+    // The chart above the table, which may run long.
     if (title)
         results.append(oddsChart(body, title, asked.fields.get("row")));
+    const rows = showTable(body, note);
     finish(`The table is ready: ${rows} length${rows === 1 ? "" : "s"}${note ? `, ${note}` : ""}.`);
 }
 

@@ -159,7 +159,8 @@ class Page:
     def fill(self, fields):
         self.js("document.getElementById('odds').reset()")
         if "row" in fields:
-            self.driver.find_element(By.CSS_SELECTOR, f"input[name=row][value={fields['row']}]").click()
+            row = f"input[name=row][value={fields['row']}]"
+            self.driver.find_element(By.CSS_SELECTOR, row).click()
         for name, value in fields.items():
             if name == "row":
                 continue
