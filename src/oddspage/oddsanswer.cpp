@@ -86,7 +86,7 @@ std::string OddsAnswer::answer(const std::string &fields) const
 // The exact odds, each row with its estimate when the row was simulated or dealt.
 std::string OddsAnswer::table(const OddsOptions &o) const
 {
-    const RowRule rule = OddsForm::rule(o);
+    const RowRule rule = o.rule();
     std::optional<OddsSimulation> simulation;
     if (o.trials > 0) {
         simulation.emplace(rule, o.firstLength, o.lastLength, o.seed.value_or(0), o.spread);
@@ -122,7 +122,7 @@ std::string OddsAnswer::table(const OddsOptions &o) const
 
 std::string OddsAnswer::chain(const OddsOptions &o) const
 {
-    const RowRule rule = OddsForm::rule(o);
+    const RowRule rule = o.rule();
     const ChainCheck check(rule, RowValues::parse(*o.chain, rule));
     std::ostringstream out;
     ChainReport(check).print(out);
@@ -132,11 +132,11 @@ std::string OddsAnswer::chain(const OddsOptions &o) const
 // p_first and p_two follow two walks at a time; the rest, unless --pairs, every walk.
 std::string OddsAnswer::dealExactly(const OddsOptions &o, int shares) const
 {
-    const RowRule rule = OddsForm::rule(o);
-    DeckOdds pairs(OddsForm::deckCounts(o), rule.starts());
+    const RowRule rule = o.rule();
+    DeckOdds pairs(o.deckCounts(), rule.starts());
     std::optional<DeckEnds> walks;
     if (!o.pairsOnly)
-        walks.emplace(OddsForm::deckCounts(o), rule.starts(), o.lastLength);
+        walks.emplace(o.deckCounts(), rule.starts(), o.lastLength);
     // The pairs are dealt first and let go of their levels before every walk is dealt.
     const double need = std::max(pairs.estimatedBytes(OneThread),
                                  walks && walks->ranked() ? walks->estimatedBytes(OneThread) : 0);

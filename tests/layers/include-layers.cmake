@@ -25,7 +25,7 @@ set(layers
     "bench:app,oddstool,layout")
 # Qt is the toolkit of the Qt window and of the odds tool's chart alone: these folders
 # include none of it, the files named after one's colon aside.
-set(qt_free chain commands board layout glue odds windows web
+set(qt_free chain commands board layout glue odds windows web oddspage
     "oddstool:drawnplot,oddsplot,plotfile")
 
 set(folders)

@@ -37,12 +37,17 @@ TABLES = [
     ("one long chain", {"first": "5000", "last": "5000", "step": "1"}, "table",
      ["--length", "5000"]),
     ("cards by default", {"row": "cards"}, "table", ["--cards"]),
+    ("cards, the lengths emptied", {"row": "cards", "first": "", "last": "", "step": ""}, "table",
+     ["--cards"]),
     ("cards, court cards 10", {"row": "cards", "court": "10", "first": "45", "last": "55",
                                "step": "1"},
      "table", ["--cards", "--court", "10", "--length", "45..55"]),
     ("weights", {"row": "weights", "weights": "1,2,3,0.5", "first": "1", "last": "20",
                  "step": "1"},
      "table", ["--weights", "1,2,3,0.5", "--length", "1..20"]),
+    ("a weight a double holds, if barely", {"row": "weights", "weights": "1,1e-310", "first": "3",
+                                            "last": "3", "step": "1"},
+     "table", ["--weights", "1,1e-310", "--length", "3"]),
     ("weights, starts and the spread", {"row": "weights", "weights": "3,0,1", "starts": "5",
                                         "first": "8", "last": "12", "step": "1", "spread": True},
      "table", ["--weights", "3,0,1", "--starts", "5", "--length", "8..12", "--spread"]),
@@ -116,6 +121,11 @@ REFUSALS = [
                            "spread": True}, "deal",
      ["--cards", "--deck", "1", "--exact", "--pairs", "--spread"]),
 ]
+# The page's library reads a weight its own way, held to the tool's spelling and range.
+REFUSALS += [(f"the weights {weights}", {"row": "weights", "weights": weights}, "table",
+              ["--weights", weights])
+             for weights in ("1,+2", "1, 2", "1,0x2", "1,inf", "1,1e999", "1,-1e999", "1,1e-999",
+                             "1e308,1e308")]
 
 
 class Failure(Exception):

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,8 @@ std::string toolError(const ParsedOptions &parsed)
     return {};
 }
 
-// The options as the work reads them, the page's and the tool's alike.
+// The options as the work reads them, the page's and the tool's alike; the lengths' step
+// apart, which the page may set where the tool cannot.
 void expectSameOptions(const OddsOptions &page, const OddsOptions &tool)
 {
     EXPECT_EQ(page.row, tool.row);
@@ -32,11 +35,8 @@ void expectSameOptions(const OddsOptions &page, const OddsOptions &tool)
     EXPECT_EQ(page.court, tool.court);
     EXPECT_EQ(page.weights, tool.weights);
     EXPECT_EQ(page.starts, tool.starts);
-    if (!tool.chain) { // a chain is as long as its values
-        EXPECT_EQ(page.firstLength, tool.firstLength);
-        EXPECT_EQ(page.lastLength, tool.lastLength);
-        EXPECT_EQ(page.lengthStep, tool.lengthStep);
-    }
+    EXPECT_EQ(page.firstLength, tool.firstLength);
+    EXPECT_EQ(page.lastLength, tool.lastLength);
     EXPECT_EQ(page.spread, tool.spread);
     EXPECT_EQ(page.decks, tool.decks);
     EXPECT_EQ(page.deckValues, tool.deckValues);
@@ -45,9 +45,14 @@ void expectSameOptions(const OddsOptions &page, const OddsOptions &tool)
     EXPECT_EQ(page.trials, tool.trials);
     EXPECT_EQ(page.seed, tool.seed);
     EXPECT_EQ(page.chain, tool.chain);
-    EXPECT_EQ(OddsForm::rule(page).probabilities(), tool.rule().probabilities());
-    EXPECT_EQ(OddsForm::rule(page).starts(), tool.rule().starts());
-    EXPECT_EQ(OddsForm::deckCounts(page), tool.deckCounts());
+}
+
+std::string commandLine(const Args &args)
+{
+    std::string line = "tolvane-odds";
+    for (const std::string &arg : args)
+        line += " '" + arg + "'";
+    return line;
 }
 
 struct Case
@@ -73,24 +78,36 @@ OddsForm::Fields task(const std::string &name, OddsForm::Fields more)
     return table(more);
 }
 
-// Each form beside the command line that asks the same; both must take it alike, or
-// refuse it in the same words. Fields the task or the row does not use are left as a
-// person left them.
+// Each form beside the command line that asks the same: the page must take it as the tool
+// takes that, or refuse it in the same words. Fields the task or the row does not use are
+// left as a person left them; an empty field is the tool's default.
 const Case Cases[] = {
     {table({}), {}},
     {table({{"sides", "12"}, {"first", "1"}, {"last", "9"}, {"step", "1"}}),
      {"--sides", "12", "--length", "1..9"}},
-    {table({{"sides", "1"}}), {"--sides", "1"}},
-    {table({{"sides", "six"}}), {"--sides", "six"}},
-    {table({{"sides", ""}}), {"--sides", ""}},
+    {table({{"sides", "13"}}), {"--sides", "13"}},
+    {table({{"sides", ""}, {"first", "3"}, {"last", "5"}, {"step", "1"}}), {"--length", "3..5"}},
     {table({{"first", "7"}, {"last", "7"}, {"step", "1"}, {"spread", "on"}}),
      {"--length", "7", "--spread"}},
+    {table({{"first", ""}, {"last", "30"}, {"step", ""}}), {"--length", "10..30"}},
+    {table({{"first", "40"}, {"last", ""}, {"step", ""}}), {"--length", "40..60"}},
     {table({{"first", "0"}, {"last", "5"}, {"step", "1"}}), {"--length", "0..5"}},
     {table({{"first", "9"}, {"last", "8"}, {"step", "1"}}), {"--length", "9..8"}},
     {table({{"first", "1"}, {"last", "99999999999"}, {"step", "1"}}),
      {"--length", "1..99999999999"}},
     {table({{"row", "cards"}, {"first", "26"}, {"last", "104"}, {"step", "26"}}), {"--cards"}},
+    {table({{"row", "cards"}, {"first", ""}, {"last", ""}, {"step", ""}, {"court", ""}}),
+     {"--cards"}},
+    {table({{"row", "cards"}, {"first", ""}, {"last", "52"}, {"step", ""}}),
+     {"--cards", "--length", "26..52"}},
     {table({{"row", "cards"}, {"court", "11"}}), {"--cards", "--court", "11"}},
+    {table({{"row", "cards"},
+            {"court", "9"},
+            {"sides", "13"},
+            {"first", "3"},
+            {"last", "5"},
+            {"step", "1"}}),
+     {"--cards", "--court", "9", "--length", "3..5"}},
     {table({{"row", "weights"},
             {"weights", "1,0,2.5"},
             {"first", "3"},
@@ -105,42 +122,42 @@ const Case Cases[] = {
             {"step", "1"}}),
      {"--weights", "4", "--starts", "3", "--length", "5"}},
     {table({{"row", "weights"}, {"weights", "4"}}), {"--weights", "4"}},
-    {table({{"row", "weights"}, {"weights", "1,,2"}}), {"--weights", "1,,2"}},
-    {table({{"row", "weights"}, {"weights", "1,-2"}}), {"--weights", "1,-2"}},
-    {table({{"row", "weights"}, {"weights", "1,+2"}}), {"--weights", "1,+2"}},
-    {table({{"row", "weights"}, {"weights", "1,0x2"}}), {"--weights", "1,0x2"}},
-    {table({{"row", "weights"}, {"weights", "1,inf"}}), {"--weights", "1,inf"}},
-    {table({{"row", "weights"}, {"weights", "1,1e999"}}), {"--weights", "1,1e999"}},
-    {table({{"row", "weights"}, {"weights", "1,1e-999"}}), {"--weights", "1,1e-999"}},
-    {table({{"row", "weights"}, {"weights", "1e308,1e308"}}), {"--weights", "1e308,1e308"}},
+    {table({{"row", "weights"}, {"weights", ""}}), {"--weights", ""}},
+    {table({{"row", "weights"}, {"weights", "1,x"}}), {"--weights", "1,x"}},
     {table({{"row", "weights"}, {"weights", "0,0,0"}}), {"--weights", "0,0,0"}},
-    {table({{"row", "weights"}, {"weights", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}}),
-     {"--weights", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"}},
     {table({{"row", "weights"}, {"starts", "17"}}), {"--weights", "1,1", "--starts", "17"}},
-    {task("chain", {{"chain", "4146"}}), {"--chain", "4146"}},
+    {table({{"starts", "3"}, {"first", "2"}, {"last", "4"}, {"step", "1"}}), {"--length", "2..4"}},
+    {table({{"deck", "1"}, {"simulate", "5"}, {"exact", "on"}, {"length", "3"}}), {}},
+    {task("chain", {{"chain", "4146"}, {"spread", "on"}, {"first", "0"}}), {"--chain", "4146"}},
     {task("chain", {{"row", "cards"}, {"court", "9"}, {"chain", "K,Q"}}),
      {"--cards", "--court", "9", "--chain", "K,Q"}},
+    {task("chain", {{"row", "weights"}, {"weights", "1,1,2"}, {"starts", "2"}, {"chain", "3,1"}}),
+     {"--weights", "1,1,2", "--starts", "2", "--chain", "3,1"}},
+    {task("chain", {{"row", "weights"}, {"weights", "0,0"}, {"chain", "1,2"}}),
+     {"--weights", "0,0", "--chain", "1,2"}},
     {task("deal", {{"row", "cards"}, {"deck", "2"}}), {"--cards", "--deck", "2"}},
     {task("deal", {{"row", "cards"}, {"deck", "9"}}), {"--cards", "--deck", "9"}},
     {task("deal", {{"deck", "1"}}), {"--deck", "1"}},
+    {task("deal", {{"row", "cards"}, {"deck", "1"}, {"starts", "3"}}), {"--cards", "--deck", "1"}},
     {task("deal",
           {{"row", "cards"},
            {"deck", "1"},
            {"length", "40..52"},
            {"simulate", "30"},
-           {"seed", "4294967295"}}),
+           {"seed", "4294967295"},
+           {"first", "0"}}),
      {"--cards", "--deck", "1", "--length", "40..52", "--simulate", "30", "--seed", "4294967295"}},
-    {task("deal", {{"row", "cards"}, {"deck", "1"}, {"length", "..52"}}),
-     {"--cards", "--deck", "1", "--length", "..52"}},
     {task("deal", {{"row", "cards"}, {"deck", "1"}, {"length", "53"}}),
      {"--cards", "--deck", "1", "--length", "53"}},
     {task("deal", {{"row", "cards"}, {"deck", "1"}, {"seed", "-1"}}),
      {"--cards", "--deck", "1", "--seed", "-1"}},
-    {task("deal", {{"row", "cards"}, {"deck", "1"}, {"simulate", "1000000001"}}),
-     {"--cards", "--deck", "1", "--simulate", "1000000001"}},
+    {task("deal", {{"row", "cards"}, {"deck", "1"}, {"simulate", "0"}}),
+     {"--cards", "--deck", "1", "--simulate", "0"}},
     {task("deal",
           {{"simulate", "100"}, {"seed", "3"}, {"first", "2"}, {"last", "8"}, {"step", "1"}}),
      {"--simulate", "100", "--seed", "3", "--length", "2..8"}},
+    {task("deal", {{"first", "2"}, {"last", "8"}, {"step", "1"}, {"length", "5"}}),
+     {"--length", "2..8"}},
     {task("deal", {{"exact", "on"}}), {"--exact"}},
     {task("deal",
           {{"row", "cards"},
@@ -152,40 +169,68 @@ const Case Cases[] = {
            {"spread", "on"}}),
      {"--deck-cards", "A 2 3 K Q J 10 9 8 7", "--starts", "4", "--exact", "--length", "6",
       "--spread"}},
+    {task("deal", {{"row", "cards"}, {"court", "3"}, {"deck", "cards"}, {"deck-cards", "A,K,Q,2"}}),
+     {"--court", "3", "--deck-cards", "A,K,Q,2"}},
     {task("deal", {{"row", "cards"}, {"deck", "cards"}, {"deck-cards", "A,2,3"}}),
      {"--deck-cards", "A,2,3"}},
-    {task("deal", {{"row", "cards"}, {"deck", "cards"}, {"deck-cards", "A"}, {"starts", "2"}}),
-     {"--deck-cards", "A", "--starts", "2"}},
-    {task("deal", {{"row", "cards"}, {"deck", "cards"}, {"deck-cards", "A,1"}}),
-     {"--deck-cards", "A,1"}},
+    {task("deal", {{"row", "cards"}, {"deck", "cards"}, {"deck-cards", ""}}), {"--deck-cards", ""}},
     {task("deal", {{"deck", "cards"}, {"deck-cards", "A,2"}}),
      {"--sides", "6", "--deck-cards", "A,2"}},
-    {task("deal", {{"row", "cards"}, {"deck", "1"}, {"exact", "on"}, {"simulate", "5"}}),
-     {"--cards", "--deck", "1", "--exact", "--simulate", "5"}},
+    {task("deal", {{"row", "weights"}, {"deck", "cards"}, {"deck-cards", "A,2"}}),
+     {"--weights", "1,1", "--deck-cards", "A,2"}},
     {task("deal", {{"row", "cards"}, {"deck", "1"}, {"exact", "on"}, {"seed", "5"}}),
      {"--cards", "--deck", "1", "--exact", "--seed", "5"}},
     {task("deal", {{"row", "cards"}, {"deck", "1"}, {"pairs", "on"}}),
      {"--cards", "--deck", "1", "--pairs"}},
-    {task("deal",
-          {{"row", "cards"}, {"deck", "1"}, {"exact", "on"}, {"pairs", "on"}, {"spread", "on"}}),
-     {"--cards", "--deck", "1", "--exact", "--pairs", "--spread"}},
-    {task("deal",
-          {{"row", "cards"}, {"deck", "1"}, {"exact", "on"}, {"spread", "on"}, {"length", "3..4"}}),
-     {"--cards", "--deck", "1", "--exact", "--spread", "--length", "3..4"}},
+    {task("deal", {{"row", "cards"}, {"deck", "1"}, {"exact", "on"}, {"pairs", "on"}}),
+     {"--cards", "--deck", "1", "--exact", "--pairs"}},
 };
 
-TEST(OddsForm, TakesAndRefusesAsTheToolDoes)
+TEST(OddsForm, AsksWhatTheToolIsAsked)
 {
     for (const Case &c : Cases) {
-        std::string asked;
-        for (const std::string &arg : c.args)
-            asked += " " + arg;
-        SCOPED_TRACE("tolvane-odds" + asked);
+        SCOPED_TRACE(commandLine(c.args));
         const OddsForm form(c.fields);
+        SCOPED_TRACE("the form asked " + commandLine(form.arguments()));
         const ParsedOptions parsed = parseOddsOptions(c.args);
         EXPECT_EQ(form.refusal(), toolError(parsed));
         if (form.refusal().empty() && toolError(parsed).empty())
             expectSameOptions(form.options(), parsed.options);
+    }
+}
+
+// The tool steps only the tables it gives unasked; the page steps any.
+TEST(OddsForm, StepsTheTableByItsField)
+{
+    const struct
+    {
+        OddsForm::Fields fields;
+        Args args; // the lengths from and to
+        int step;
+    } steps[] = {
+        {table({{"first", "1"}, {"last", "9"}, {"step", "4"}}), {"--length", "1..9"}, 4},
+        {table({{"first", "3"}, {"last", "3"}, {"step", "7"}}), {"--length", "3"}, 7},
+        {table({{"first", ""}, {"last", ""}, {"step", "5"}}), {}, 5},
+        {table({{"first", ""}, {"last", ""}, {"step", ""}}), {}, OddsOptions::DefaultLengthStep},
+        {table({{"row", "cards"}, {"first", ""}, {"last", ""}, {"step", ""}}),
+         {"--cards"},
+         OddsOptions::DefaultCardsStep},
+        {table({{"first", "2"}, {"last", "20"}, {"step", ""}}), {"--length", "2..20"}, 1},
+        {task("deal", {{"simulate", "9"}, {"first", "2"}, {"last", "20"}, {"step", "6"}}),
+         {"--simulate", "9", "--length", "2..20"},
+         6},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(commandLine(s.args) + " by " + std::to_string(s.step));
+        const OddsForm form(s.fields);
+        ASSERT_EQ(form.refusal(), "");
+        expectSameOptions(form.options(), parseOddsOptions(s.args).options);
+        EXPECT_EQ(form.options().lengthStep, s.step);
+    }
+    for (const std::string step : {"0", "-1", "x", "10000001"}) {
+        SCOPED_TRACE("by " + step);
+        const OddsForm form(table({{"step", step}}));
+        EXPECT_EQ(form.refusal().rfind("the step ", 0), 0u) << form.refusal();
     }
 }
 
@@ -206,12 +251,41 @@ TEST(OddsForm, ShowsTablesOfAtMostItsRows)
         {1, OddsOptions::MaxLength, 1, false},
     };
     for (const auto &r : rows) {
-        SCOPED_TRACE(std::to_string(r.first) + ".." + std::to_string(r.last) + " by "
-                     + std::to_string(r.step));
-        const OddsForm form(table({{"first", std::to_string(r.first)},
-                                   {"last", std::to_string(r.last)},
-                                   {"step", std::to_string(r.step)}}));
-        EXPECT_EQ(form.refusal().empty(), r.taken) << form.refusal();
+        for (const std::string name : {"table", "deal"}) {
+            SCOPED_TRACE(name + " " + std::to_string(r.first) + ".." + std::to_string(r.last)
+                         + " by " + std::to_string(r.step));
+            const OddsForm form(task(name,
+                                     {{"first", std::to_string(r.first)},
+                                      {"last", std::to_string(r.last)},
+                                      {"step", std::to_string(r.step)},
+                                      {"simulate", "1"}}));
+            EXPECT_EQ(form.refusal().empty(), r.taken) << form.refusal();
+        }
+    }
+}
+
+// Shuffles with no seed given take the seed the page drew and shows; what shuffles
+// nothing takes none.
+TEST(OddsForm, SeedsShufflesWithTheSeedItDrew)
+{
+    const struct
+    {
+        OddsForm::Fields fields;
+        std::optional<std::uint32_t> seed;
+    } seeds[] = {
+        {task("deal", {{"row", "cards"}, {"deck", "1"}}), 77},
+        {task("deal", {{"row", "cards"}, {"deck", "1"}, {"seed", "5"}}), 5},
+        {task("deal", {{"simulate", "10"}}), 77},
+        {task("deal", {}), std::nullopt},
+        {task("deal", {{"row", "cards"}, {"deck", "1"}, {"exact", "on"}}), std::nullopt},
+        {table({{"simulate", "10"}}), std::nullopt},
+    };
+    for (const auto &s : seeds) {
+        OddsForm::Fields fields = s.fields;
+        fields["drawn-seed"] = "77";
+        const OddsForm form(fields);
+        ASSERT_EQ(form.refusal(), "");
+        EXPECT_EQ(form.options().seed, s.seed) << commandLine(form.arguments());
     }
 }
 
