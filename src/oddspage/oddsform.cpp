@@ -143,7 +143,7 @@ void OddsForm::spellTableLengths()
     if (first.empty() && last.empty())
         return;
     if (first.empty() || last.empty()) {
-        // Where the row's options are refused, so are they with any lengths.
+        // A form the tool refuses without lengths it refuses with any: then these go unused.
         const OddsOptions unasked = parseOddsOptions(m_arguments).options;
         if (first.empty())
             first = std::to_string(unasked.firstLength);
@@ -163,6 +163,7 @@ void OddsForm::stepTable()
             = int(OptionValues::number(step, "the step", O::MinLength, O::MaxLength));
 }
 
+// The page's own bound on a table's lengths, MaxRows.
 void OddsForm::holdRows() const
 {
     if (m_options.chain)
