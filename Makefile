@@ -122,10 +122,12 @@ windows: configure-test
 		$(CURDIR)/$(BUILD)/windows/tolvane-*-setup.exe $(CURDIR)/$(BUILD)/windows/tolvane-*-windows.zip
 
 # The page, cross-built with Debian's emscripten into build/web/: tolvane.html, one file
-# that works opened from disk, and server/, the same page as files for a web server.
+# that works opened from disk, and server/, the same page as files for a web server; and
+# tolvane-odds.html, the odds as a page, one file too.
 web: configure-test
 	@scripts/no-warnings cmake --build --preset default -j $(JOBS) --target web
-	@ls $(CURDIR)/$(BUILD)/web/tolvane.html $(CURDIR)/$(BUILD)/web/server/index.html
+	@ls $(CURDIR)/$(BUILD)/web/tolvane.html $(CURDIR)/$(BUILD)/web/server/index.html \
+		$(CURDIR)/$(BUILD)/web/tolvane-odds.html
 
 # The page opened in this machine's browser.
 web-run: web
@@ -141,7 +143,8 @@ screenshot: build
 # build of their own: the benchmarks stay out of the tested build. Then how soon Orca
 # speaks each outcome, over ten runs, and the tables of dealt decks (docs/odds.md,
 # linked from the README) against the tool, too slow for make test. The page's start-up
-# from disk against a bare page, and its commands, in headless Chromium.
+# from disk against a bare page, and its commands, in headless Chromium; the odds page's
+# start-up and answers beside the tool's.
 bench: deps-bench
 	@[ -f $(BENCH_BUILD)/CMakeCache.txt ] || $(QUIET_CMAKE) --preset bench
 	@scripts/no-warnings cmake --build --preset bench -j $(JOBS)
@@ -153,5 +156,6 @@ bench: deps-bench
 	@bench/windows/wine-startup.sh $(BUILD)/windows $(BUILD)/tests/windows/wineprefix
 	@$(MAKE) web >/dev/null
 	@bench/web/page_startup.py $(BUILD)/web/tolvane.html
+	@bench/web/odds_page.py $(BUILD)/web/tolvane-odds.html $(BENCH_BUILD)/src/oddstool/tolvane-odds
 	@bench/orca_timing.py $(BENCH_BUILD)/src/app/tolvane
 	@tests/oddstool/tolvane-odds-readme.sh $(BENCH_BUILD)/src/oddstool/tolvane-odds README.md all

@@ -8,8 +8,12 @@
 #include "toolexit.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 using ToolExit::echoed;
@@ -62,10 +66,32 @@ std::string outOfRange(const std::string &item)
     return "--weights: " + echoed(item) + " is too large: give smaller weights in the same ratio";
 }
 
+// A weight as from_chars reads it. Emscripten's library has no from_chars for a double:
+// there strtod reads it, held to from_chars' spelling (no '+', no space, no hexadecimal)
+// and out of range only where no double is near it, as from_chars says.
+std::from_chars_result readWeight(const std::string &item, double &w)
+{
+#if __cpp_lib_to_chars
+    return std::from_chars(item.data(), item.data() + item.size(), w);
+#else
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (item.empty() || item[0] == '+' || std::isspace(static_cast<unsigned char>(item[0]))
+        || item.find_first_of("xX") != std::string::npos)
+        return {item.data(), std::errc::invalid_argument};
+    char *end = nullptr;
+    errno = 0;
+    const double read = strtod_l(item.c_str(), &end, cLocale);
+    if (errno == ERANGE && (read == 0 || std::isinf(read)))
+        return {end, std::errc::result_out_of_range};
+    w = read;
+    return {end, end == item.c_str() ? std::errc::invalid_argument : std::errc()};
+#endif
+}
+
 double weight(const std::string &item)
 {
     double w = 0;
-    const auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), w);
+    const auto [ptr, ec] = readWeight(item, w);
     const bool whole = !item.empty() && ptr == item.data() + item.size();
     const bool outside = whole && ec == std::errc::result_out_of_range;
     if (outside && item[0] != '-')

@@ -20,10 +20,12 @@ set(layers
     # The odds know the rules of the rows, nothing of a chain on a board or a window.
     "odds:"
     "oddstool:odds,chain"
+    # The odds page reads its form as the tool's options and answers in the tool's reports.
+    "oddspage:oddstool"
     "bench:app,oddstool,layout")
 # Qt is the toolkit of the Qt window and of the odds tool's chart alone: these folders
 # include none of it, the files named after one's colon aside.
-set(qt_free chain commands board layout glue odds windows web
+set(qt_free chain commands board layout glue odds windows web oddspage
     "oddstool:drawnplot,oddsplot")
 
 set(folders)
