@@ -11,6 +11,7 @@
 #include "oddstool/deckreport.h"
 #include "oddstool/oddsreport.h"
 #include "oddstool/rowvalues.h"
+#include "oddstool/tabletext.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,19 +26,6 @@ constexpr int OneThread = 1;
 std::string refused(const std::string &line)
 {
     return "refused\n" + line + "\n\n";
-}
-
-// "3.3 GB", "560 MB", "312 kB": a unit in which the figure shows.
-std::string amount(double bytes)
-{
-    char text[32];
-    if (bytes >= 1e9)
-        std::snprintf(text, sizeof text, "%.1f GB", bytes / 1e9);
-    else if (bytes >= 1e6)
-        std::snprintf(text, sizeof text, "%.0f MB", bytes / 1e6);
-    else
-        std::snprintf(text, sizeof text, "%.0f kB", bytes / 1e3);
-    return text;
 }
 
 std::string seedNote(const OddsOptions &o)
@@ -142,8 +130,9 @@ std::string OddsAnswer::dealExactly(const OddsOptions &o, int shares) const
                                  walks && walks->ranked() ? walks->estimatedBytes(OneThread) : 0);
     if (pairs.roomBytes() > DeckOdds::MemoryLimitBytes || (walks && !walks->ranked())
         || need > m_memoryBytes)
-        return refused("--exact would need about " + amount(need) + " for this deck, more than the "
-                       + amount(m_memoryBytes) + " this page may have: shuffle it instead"
+        return refused("--exact would need about " + TableText::amount(need)
+                       + " for this deck, more than the " + TableText::amount(m_memoryBytes)
+                       + " this page may have: shuffle it instead"
                        + (walks ? ", or give --pairs for p_first and p_two alone" : ""));
     const double cards = pairs.cards();
     pairs.run([&](int position) { m_progress(position / cards / (walks ? 2 : 1)); }, shares);

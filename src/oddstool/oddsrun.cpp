@@ -11,6 +11,7 @@
 #include "oddsusage.h"
 #include "progressmeter.h"
 #include "rowvalues.h"
+#include "tabletext.h"
 #include "toolexit.h"
 
 #include <cstdio>
@@ -53,19 +54,6 @@ std::string outOfMemory(const OddsOptions &o)
         return "the memory ran out: the simulation counts every length of the row apart; "
                "give a shorter --length or fewer lengths";
     return "the memory ran out: give a shorter --length";
-}
-
-// "3.3 GB", "560 MB", "312 kB": a unit in which the figure shows.
-std::string amount(double bytes)
-{
-    char text[32];
-    if (bytes >= 1e9)
-        std::snprintf(text, sizeof text, "%.1f GB", bytes / 1e9);
-    else if (bytes >= 1e6)
-        std::snprintf(text, sizeof text, "%.0f MB", bytes / 1e6);
-    else
-        std::snprintf(text, sizeof text, "%.0f kB", bytes / 1e3);
-    return text;
 }
 
 void dealPairs(DeckOdds &deck)
@@ -258,13 +246,14 @@ int OddsRun::refuseWithoutRoom(const DeckOdds &pairs, const std::optional<DeckEn
     const double available = m_setup.availableMemory();
     if (pairs.estimatedBytes() > available)
         return fail(m_err,
-                    "--exact would need about " + amount(pairs.estimatedBytes())
-                        + " for this deck, more than the " + amount(available)
+                    "--exact would need about " + TableText::amount(pairs.estimatedBytes())
+                        + " for this deck, more than the " + TableText::amount(available)
                         + " available now: use --simulate");
     if (walks && (!walks->ranked() || walks->estimatedBytes() > available))
         return fail(m_err,
-                    "--exact would need about " + amount(walks->estimatedBytes())
-                        + " for p_all and ends of this deck, more than the " + amount(available)
+                    "--exact would need about " + TableText::amount(walks->estimatedBytes())
+                        + " for p_all and ends of this deck, more than the "
+                        + TableText::amount(available)
                         + " available now: use --simulate, or --pairs for p_first and "
                           "p_two alone");
     return ToolExit::Success;
