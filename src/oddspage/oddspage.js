@@ -13,11 +13,15 @@ const progressBar = document.getElementById("progress");
 const stopButton = document.getElementById("stop");
 const taskButtons = form.querySelectorAll("button[type=submit]");
 const TellEvery = 0.1; // the status tells the progress by tenths, the bar moves on each step
+// A quick answer is told alone: a screen reader that hears "Computing…" and the answer
+// in one breath reads the answer twice.
+const TellDoingAfter = 500; // ms
 
 let worker = null;
 let limits = null;
 let asked = null; // what the running task was asked, for its caption
 let toldTenths = 0;
+let tellDoing = null; // the timer that tells the work under way
 
 function engineScript() {
     const parts = ["odds-engine", "odds-worker"]
@@ -29,6 +33,12 @@ function startWorker() {
     worker = new Worker(engineScript());
     worker.onmessage = (event) => heard(event.data);
     worker.onerror = (event) => finish(`The engine failed: ${event.message}`);
+}
+
+// The same words again are a new answer all the same: changed, so that they are heard.
+function tell(words) {
+    clearTimeout(tellDoing);
+    statusLine.textContent = statusLine.textContent === words ? words + "\u00a0" : words;
 }
 
 function heard(message) {
@@ -67,7 +77,7 @@ function ready(bounds) {
         }
         document.getElementById("deck-trials").textContent = limits.deckTrials.toLocaleString("en");
         document.getElementById("max-rows").textContent = limits.maxRows.toLocaleString("en");
-        statusLine.textContent = "Ready.";
+        tell("Ready.");
     }
     busy(false);
 }
@@ -130,7 +140,7 @@ function submitted(event) {
     toldTenths = 0;
     busy(true);
     asked.doing = doing(task);
-    statusLine.textContent = `${asked.doing}…`;
+    tellDoing = setTimeout(() => tell(`${asked.doing}…`), TellDoingAfter);
     worker.postMessage({ fields: fieldLines(task) });
 }
 
@@ -139,13 +149,13 @@ function progressed(done) {
     const tenths = Math.floor(done / TellEvery);
     if (tenths > toldTenths && tenths < 10) {
         toldTenths = tenths;
-        statusLine.textContent = `${asked.doing}: ${tenths * 10} % done.`;
+        tell(`${asked.doing}: ${tenths * 10} % done.`);
     }
 }
 
 function finish(words) {
     busy(false);
-    statusLine.textContent = words;
+    tell(words);
 }
 
 function answered(answer) {

@@ -8,61 +8,15 @@ the board reads as a list of dice.
 
 orca_page.py PAGE, in a virtual display (orca-page.sh)."""
 import os
-import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
-from orcasession import end_on_signals, fail, speaking_session, start, start_orca, stop
+from orcabrowser import BUTTON, SETTLE, chromium, step, told
+from orcasession import end_on_signals, speaking_session, start_orca, stop
 
 page = os.path.abspath(sys.argv[1])
-SETTLE = 1.0  # seconds in which a repeat or a stale outcome would follow
-BUTTON = r"(push )?button\."  # Orca 43 says "push button", Orca 48 "button"
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True, timeout=20)
-
-
-def step(speech, names, pattern, what, once=None, stale=None):
-    """Keys, then the line Orca must say; `once` must be said exactly once from the keys
-    on, and `stale` not at all."""
-    since = len(speech.lines)
-    keys(*names)
-    match, _ = speech.wait_for(pattern, since, what)
-    time.sleep(SETTLE)
-    speech.poll()
-    said = speech.lines[since:]
-    if once and len([line for line in said if re.fullmatch(once, line)]) != 1:
-        fail("Orca did not say %s once: %s" % (what, said))
-    if stale and any(re.search(stale, line) for line in said):
-        fail("after %s Orca said what is no longer true: %s" % (what, said))
-    print("ok: %s: %s" % (what, said))
-    return match
-
-
-def told(speech, names, words, what, stale=None):
-    """A command's outcome: spoken once, and on the braille line in the same words."""
-    braille = len(speech.braille)
-    match = step(speech, names, words, what, once=words, stale=stale)
-    speech.wait_for(r"\s*" + re.escape(match.group(0)) + ".*", braille, what + " on the braille line",
-                    kept=speech.braille)
-    return match
-
-
-def chromium(home, env):
-    command = ["/usr/bin/chromium", "--force-renderer-accessibility", "--no-first-run",
-               "--disable-background-networking", "--disable-component-update",
-               "--disable-sync", "--disable-gpu", "--user-data-dir=" + os.path.join(home, "chromium"),
-               "--window-position=0,0", "--window-size=800,650", "file://" + page]
-    if os.geteuid() == 0:
-        # Chromium will not start as root without it; --test-type keeps its warning bar
-        # out of the page's tab order.
-        command[1:1] = ["--no-sandbox", "--test-type"]
-    return start(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
 
 home = tempfile.mkdtemp(prefix="tolvane-orca-page-")
 processes = []
@@ -71,7 +25,7 @@ try:
     env = speaking_session(home, processes)
     orca, speech = start_orca(home, env)
     processes.append(orca)
-    processes.append(chromium(home, env))
+    processes.append(chromium(home, env, page, "800,650"))
     # Orca 43 tells the page loaded, Orca 48 its focused button. The page's title collapses
     # the caption's double blanks, as HTML titles do.
     speech.wait_for(r"Finished loading Tolvane nach Quendler \(vom Tolvane-Team\)\.?|"
