@@ -11,9 +11,8 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
-from orcabrowser import BUTTON, SETTLE, chromium, step, told
+from orcabrowser import BUTTON, chromium, keys, listen, step, told
 from orcasession import end_on_signals, speaking_session, start_orca, stop
 
 page = os.path.abspath(sys.argv[1])
@@ -25,12 +24,14 @@ try:
     env = speaking_session(home, processes)
     orca, speech = start_orca(home, env)
     processes.append(orca)
+    listen(speech)
     processes.append(chromium(home, env, page, "800,650"))
     # Orca 43 tells the page loaded, Orca 48 its focused button. The page's title collapses
     # the caption's double blanks, as HTML titles do.
     speech.wait_for(r"Finished loading Tolvane nach Quendler \(vom Tolvane-Team\)\.?|"
                     r"Tolvane erzeugen " + BUTTON, 0, "the page loaded", seconds=60)
-    time.sleep(SETTLE)
+    speech.title = r"Tolvane nach Quendler.*"
+    speech.caught_up(keys, speech.title, "the page loaded")
     chain = r"60 neue Würfel, Würfel 1 zeigt ([1-6])"
     walked = r"%d\. Weg: landet auf (\d+ Würfeln|einem Würfel) und endet auf Würfel (\d+)"
     ok = r"Letzten Würfel löschen\? OK " + BUTTON

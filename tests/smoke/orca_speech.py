@@ -38,9 +38,9 @@ ORCA_WORDS = {
 }[sys.argv[2] if len(sys.argv) > 2 and not keys_state and not stopped_test else "en"]
 here = os.path.dirname(os.path.abspath(__file__))
 TITLE = "^Tolvane  nach Quendler"
+TITLE_SAID = r"Tolvane\s+nach Quendler.*"  # what Orca says of the title
 BUTTON = ORCA_WORDS["button"] + r"\."
 NOTIFICATION = ORCA_WORDS["notification"]
-SETTLE = 1.0  # seconds in which a stale outcome would follow what is awaited
 
 
 def keys(window, *names):
@@ -50,6 +50,8 @@ def keys(window, *names):
         subprocess.run(["xdotool", "key", "--delay", "150", *names[:-1]], check=True, timeout=10)
     last = time.time()
     subprocess.run(["xdotool", "key", "--delay", "0", names[-1]], check=True, timeout=10)
+    if "Insert+KP_Enter" in names:
+        speech.title_asked = time.time()  # a second press soon after is another command
     return last
 
 
@@ -78,14 +80,14 @@ def step(speech, window, names, pattern, what, stale=None, once=None):
         pressed = keys(window, *names)
     match, at = speech.wait_for(pattern, since, what)
     heard = time.time() - pressed
+    end = len(speech.lines)
     if stale or once:
-        time.sleep(SETTLE)
-        speech.poll()
-    for line in speech.lines[at + 1:] if stale else []:
+        end = speech.caught_up(lambda name: keys(window, name), TITLE_SAID, what)
+    for line in speech.lines[at + 1:end] if stale else []:
         if re.search(stale, line):
             fail("after %s Orca said %r, which is no longer true" % (what, line))
     if once:
-        said = [line for line in speech.lines[since:] if re.search(once, line)]
+        said = [line for line in speech.lines[since:end] if re.search(once, line)]
         if len(said) != 1:
             fail("Orca said %s %d times: %s" % (what, len(said), said))
     # How long Orca took to say it after the last key, to within the 50 ms of a poll.
@@ -105,9 +107,8 @@ def quick_drops(speech, window, left, presses=10):
     last = r"Noch %d Würfel" % (left - presses)
     speech.wait_for(outcome(last), since, "the count after %d quick drops" % presses)
     heard = time.time() - pressed
-    time.sleep(SETTLE)
-    speech.poll()
-    said = speech.lines[since:]
+    said = speech.lines[since:speech.caught_up(lambda name: keys(window, name), TITLE_SAID,
+                                                 "%d quick drops" % presses)]
     counts = [int(m.group(1)) for m in (re.search(r"Noch (\d+) Würfel", s) for s in said) if m]
     if counts != sorted(set(counts), reverse=True) or counts[-1] != left - presses:
         fail("after %d quick drops Orca told the counts %s" % (presses, counts))
@@ -253,7 +254,7 @@ def stopped_orca_keys(speech, window):
     chain = r"60 neue Würfel, Würfel 1 zeigt [1-6]"
     # Orca+keypad Enter just after Enter is the title; were keypad Enter told as Return,
     # Orca would take it for the second press of a double press, the status bar.
-    step(speech, window, ["Return", "Insert+KP_Enter"], r"Tolvane\s+nach Quendler.*",
+    step(speech, window, ["Return", "Insert+KP_Enter"], TITLE_SAID,
          "the title just after Enter", stale=r"Status bar")
     speech.wait_for(outcome(chain), 0, "the new chain")
     for seconds in 4, 8:

@@ -32,6 +32,9 @@ COMMAND_BEGUN = re.compile(r"^v+ CONSUME ATSPI_KEY_")
 COMMAND_DONE = re.compile(r"^\^+ CONSUME ATSPI_KEY_")
 # The name Orca 43 was told a key by: "hw_code=104 event_string=(KP_Enter)".
 KEY_NAME = re.compile(r"event_string=\((.*?)\)")
+# Orca 43 and 48 close each event they handled, whatever they said of it, with this line.
+EVENT_DONE = re.compile(r"^\^{5} PROCESS ")
+MODES = ("Focus mode", "Browse mode")
 
 
 def fail(message):
@@ -61,6 +64,9 @@ class Speech:
         self.in_command = False  # carrying out a command of its own
         self.key_logged = time.time()
         self.log_grew = self.spoke = time.time()
+        self.handled = 0  # the lines said by the events Orca has finished with
+        self.title_asked = 0.0
+        self.title = None  # what Orca says of the window's title
         self._key = None
 
     def poll(self):
@@ -77,6 +83,8 @@ class Speech:
         spoken = len(self.lines)
         for line in text[:end].splitlines():
             self.note_key(line)
+            if EVENT_DONE.match(line):
+                self.handled = len(self.lines)
             for pattern, kept in (SPOKEN, self.lines), (BRAILLE, self.braille), (HISTORY, self.history):
                 match = pattern.search(line)
                 if match:
@@ -134,6 +142,27 @@ class Speech:
                 return
             time.sleep(0.05)
         fail("Orca was still busy %d s after the last key" % most)
+
+    def wait_handled(self, line, what, seconds=15):
+        """Until Orca has finished the event in which it said line `line`, and so has said
+        all it had to say of it."""
+        end = time.time() + seconds
+        while self.handled <= line:
+            if time.time() > end:
+                fail("Orca did not finish %s in %d s: %s" % (what, seconds, self.lines[line:]))
+            time.sleep(0.02)
+            self.poll()
+
+    def caught_up(self, press, title, what):
+        """Orca's title command, answered after everything Orca was given before it: once
+        Orca says the title (`title`), it has said all that the keys before made it say.
+        Returns the line of the title."""
+        # Two presses within Orca's double-press time would be its status bar command.
+        time.sleep(max(0.0, self.title_asked + 0.6 - time.time()))
+        since = len(self.lines)
+        press("Insert+KP_Enter")
+        self.title_asked = time.time()
+        return self.wait_for(title, since, "the title after " + what)[1]
 
     def wait_for(self, pattern, since, what, seconds=15, kept=None, fatal=True):
         """The first line after `since` that matches, and its index: spoken, or of the
