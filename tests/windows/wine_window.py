@@ -14,12 +14,22 @@ BOARD = (45, 15)  # the board's client area in the window's client area
 CELL = 30
 YELLOW, RED, WHITE = (255, 255, 0), (255, 0, 0), (255, 255, 255)
 faults = []
+# What the last wait gave up on, until a check has looked at what it read.
+gave_up = []
+
+
+class Stopped(Exception):
+    """A check failed on what a wait gave up on: the window's state is not known, and every
+    step after would only wait out its own bound."""
 
 
 def check(ok, what):
     print(("ok   " if ok else "FAIL ") + what, flush=True)
     if not ok:
         faults.append(what)
+        if gave_up:
+            raise Stopped(gave_up[0])
+    gave_up.clear()
     return ok
 
 
@@ -198,6 +208,7 @@ def until(what, read, ok, timeout=BOUND):
             return value
         if time.monotonic() > deadline:
             print("     waited %d s for %s" % (timeout, what), flush=True)
+            gave_up[:] = [what]
             return value
         time.sleep(0.05)
 
@@ -237,6 +248,8 @@ def main():
         except subprocess.TimeoutExpired:
             status = None
         check(status == 0, "closing the window ends the program with exit code 0 (%s)" % status)
+    except Stopped as stop:
+        print("stopped: nothing after it can rely on %s" % stop)
     finally:
         if app.poll() is None:
             app.kill()
