@@ -26,14 +26,20 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, check, seconds=20):
-    end = time.time() + seconds
-    while time.time() < end:
-        value = check()
-        if value:
+# A bound only a fault reaches: every wait goes on as soon as what it waits for holds.
+BOUND = 30
+
+
+def wait_for(what, read, ok=bool, saw=repr):
+    """Reads until ok(value), and fails at the bound saying what it read last."""
+    end = time.monotonic() + BOUND
+    while True:
+        value = read()
+        if ok(value):
             return value
-        time.sleep(0.1)
-    fail("timed out waiting for " + what)
+        if time.monotonic() > end:
+            fail("waited %d s for %s, and read %s" % (BOUND, what, saw(value)))
+        time.sleep(0.05)
 
 
 def find_board():
@@ -72,6 +78,14 @@ def walk(dice, length):
     return landings
 
 
+def red(dice):
+    return sorted(n for n, (_, colour) in dice.items() if colour == "rot")
+
+
+def shown(dice):
+    return "%d dice, the red ones %s" % (len(dice), red(dice))
+
+
 def check_walk(dice, length, where):
     landings = walk(dice, length)
     red = sorted(n for n, (_, colour) in dice.items() if colour == "rot")
@@ -104,15 +118,16 @@ try:
 
     # Pass 1: read everything afresh after each step.
     keys(window, "Return")  # the focus is on "Tolvane erzeugen"
-    wait_for("60 dice", lambda: board.childCount == 60)
+    wait_for("60 dice", lambda: board.childCount, lambda n: n == 60, lambda n: "%d dice" % n)
     dice = read_dice(board)
     if any(colour != "gelb" for _, colour in dice.values()):
         fail("a new chain is not all yellow")
     keys(window, "Tab", "Tab", "Return")  # OK, then walk: Enter walks
-    wait_for("a walk", lambda: any(c.description == "rot" for c in board) or not walk(read_dice(board), 60))
+    wait_for("a walk", lambda: read_dice(board),
+             lambda d: any(c == "rot" for _, c in d.values()) or not walk(d, 60), shown)
     check_walk(read_dice(board), 60, "first walk")
     keys(window, "shift+Tab", "Return", "Return", "Return")  # back to OK: three drops
-    wait_for("57 dice", lambda: board.childCount == 57)
+    wait_for("57 dice", lambda: board.childCount, lambda n: n == 57, lambda n: "%d dice" % n)
     dice = read_dice(board)
     if sorted(dice) != list(range(1, 58)):
         fail("after three drops the board shows dice %s" % sorted(dice))
@@ -124,22 +139,61 @@ try:
     pyatspi.Registry.registerEventListener(
         lambda e: heard.append(e.type), "object:children-changed",
         "object:property-change:accessible-description", "object:property-change:accessible-name")
+    # The program sends only the events someone listens for, and learns of a listener from
+    # the registry, which tells it before it answers the registering: the program's answer
+    # to a question asked after that comes once it knows. (No cache yet: the loop is not
+    # running, so this is asked of the program.)
+    if board.childCount != 57:
+        fail("the board changed before the second pass: %d dice" % board.childCount)
     seen = {}
-    steps = [
-        lambda: keys(window, "shift+Tab", "Return"),  # from OK back to "Tolvane erzeugen"
-        lambda: seen.update(chain=read_dice(board)),  # read once: now it is cached
-        lambda: keys(window, "Tab", "Tab", "Return"),  # walk
-        lambda: seen.update(walked=read_dice(board)),
-        pyatspi.Registry.stop,
-    ]
+    failed = []
 
-    def next_step():
-        steps.pop(0)()
-        return bool(steps)
+    def then_read(what, ok, key, next_step):
+        """Reads the board, kept by libatspi, until ok(dice); then keeps it as seen[key]
+        and takes the next step. At the bound the pass ends, saying what it read last."""
+        end = time.monotonic() + BOUND
 
-    GLib.timeout_add(1500, next_step)
-    GLib.timeout_add_seconds(40, lambda: (pyatspi.Registry.stop(), False)[1])
+        def tick():
+            try:
+                dice = read_dice(board)
+            except SystemExit:  # fail() has said why; a callback cannot end the program
+                failed.append("the kept board could not be read")
+                pyatspi.Registry.stop()
+                return False
+            if ok(dice):
+                seen[key] = dice
+                next_step()
+                return False
+            if time.monotonic() > end:
+                failed.append("waited %d s for %s on the kept board, and read %s"
+                              % (BOUND, what, shown(dice)))
+                pyatspi.Registry.stop()
+                return False
+            return True
+
+        GLib.timeout_add(50, tick)
+
+    def new_chain():
+        keys(window, "shift+Tab", "Return")  # from OK back to "Tolvane erzeugen"
+        # Read once it holds: now it is kept.
+        then_read("a new chain of 60 yellow dice",
+                  lambda d: sorted(d) == list(range(1, 61))
+                  and all(c == "gelb" for _, c in d.values()), "chain", walk_it)
+        return False
+
+    def walk_it():
+        keys(window, "Tab", "Tab", "Return")  # walk
+        then_read("the walk over the 60 dice read",
+                  lambda d: sorted(d) == list(range(1, 61)) and red(d) == walk(d, 60),
+                  "walked", pyatspi.Registry.stop)
+
+    GLib.idle_add(new_chain)
+    # Only a read that never returns meets this: each wait above has its own bound.
+    GLib.timeout_add_seconds(3 * BOUND, lambda: (failed.append("the second pass hung"),
+                                                 pyatspi.Registry.stop(), False)[2])
     pyatspi.Registry.start()
+    if failed:
+        fail(failed[0])
     if "walked" not in seen:
         fail("the second pass did not finish")
     if not heard:

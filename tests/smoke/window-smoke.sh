@@ -18,21 +18,27 @@ app=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolvane  nach Quendler' | head -n 1)
 [ -n "$wid" ] || { echo "no window appeared"; exit 1; }
 
-# Outer size: the client plus the frame the window manager put around it.
-for _ in $(seq 50); do
+# Outer size: the client plus the frame the window manager put around it. The manager sets
+# the frame's extents and then moves the frame into place: both are read until the window
+# stands at its place and size, for 30 s at most, and the check below says what was seen.
+place() {
+    local extents info left right top bottom X Y WIDTH HEIGHT
     extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-    [ -n "$extents" ] && break
-    sleep 0.1
+    [ -n "$extents" ] || { echo "no-frame-extents"; return; }
+    IFS=, read -r left right top bottom <<<"$extents"
+    info=$(xwininfo -id "$wid")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    echo "$((WIDTH + left + right))x$((HEIGHT + top + bottom)) $((X - left)),$((Y - top))"
+}
+deadline=$((SECONDS + 30))
+until seen=$(place) && [ "$seen" = "685x579 212,141" ] || [ "$SECONDS" -ge "$deadline" ]; do
+    sleep 0.05
 done
-IFS=, read -r left right top bottom <<<"$extents"
-sleep 0.5
-info=$(xwininfo -id "$wid")
-X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-outer="$((WIDTH + left + right))x$((HEIGHT + top + bottom))"
-frame="$((X - left)),$((Y - top))"
+read -r outer frame <<<"$seen"
+[ -n "$frame" ] || { echo "the window manager framed no window in 30 s: $seen"; exit 1; }
 echo "outer size $outer at $frame"
 [ "$outer" = 685x579 ] || { echo "expected an outer size of 685x579"; exit 1; }
 [ "$frame" = 212,141 ] || { echo "expected the window at 212,141"; exit 1; }

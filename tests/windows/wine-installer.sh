@@ -26,6 +26,16 @@ check() { # check WHAT COMMAND...
 entry() { timeout 30 wine reg query "$key" /reg:64 2>/dev/null | tr -d '\r'; }
 listed() { timeout 30 wine reg query "$key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' | grep -q "$2"; }
 gone() { ! listed DisplayName Tolvane; }
+# within SECONDS COMMAND...: runs COMMAND until it succeeds, or fails once the seconds have
+# passed. Only for reads: what they wait for is then checked as it is.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
 
 # What the prefix holds outside Wine's own folder, before and after. Removals an earlier run
 # left for the next start of Windows are done first.
@@ -73,12 +83,9 @@ afresh
 timeout 60 wine "$setup" /S
 timeout 120 wine "$target/tolvane.exe" >/dev/null 2>&1 &
 app=$!
+window() { found=$(xdotool search --name '^Tolvane  nach Quendler' 2>/dev/null | head -n 1); }
 found=""
-for _ in $(seq 100); do
-    found=$(xdotool search --name '^Tolvane  nach Quendler' 2>/dev/null | head -n 1) || true
-    [ -n "$found" ] && break
-    sleep 0.2
-done
+within 30 window || true
 check "the installed program shows its window" test -n "$found"
 
 # While it runs, its tolvane.exe can be neither replaced nor removed, so the installer and the
@@ -95,14 +102,21 @@ kept=( # what | what the check calls it
     "entry|its entry in Windows' list"
 )
 # NSIS's uninstaller may leave its work to a copy of itself, run with _?= naming the folder:
-# this prefix's copies are waited for.
+# this prefix's copies are waited for. Read with the shell's builtins alone: a process
+# started for each of the machine's processes made one look take seconds.
 copies() {
-    local p
+    local p word
+    local -a words
     for p in /proc/[0-9]*; do
-        grep -qsaF '_?=' "$p/cmdline" || continue
-        tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$p"
+        mapfile -d '' words 2>/dev/null <"$p/cmdline" || continue
+        [[ "${words[*]}" == *'_?='* ]] || continue
+        mapfile -d '' words 2>/dev/null <"$p/environ" || continue
+        for word in "${words[@]}"; do
+            [ "$word" = "WINEPREFIX=$WINEPREFIX" ] && { echo "$p"; break; }
+        done
     done
 }
+no_copies() { left=$(copies) && [ -z "$left" ]; }
 while_running=( # what | its program, run with /S
     "the installer|$setup"
     "the uninstaller|$target/uninstall.exe"
@@ -114,11 +128,10 @@ for row in "${while_running[@]}"; do
     for part in "${kept[@]}"; do was[${part%%|*}]=$(kept_"${part%%|*}" 2>/dev/null) || true; done
     status=0
     timeout 60 wine "$program" /S || status=$?
-    for _ in $(seq 100); do
-        [ -z "$(copies)" ] && break
-        sleep 0.2
-    done
+    within 30 no_copies || true
     check "$what fails while Tolvane runs (exit code $status)" test "$status" -ne 0
+    check "and its copy has ended within 30 s" test -z "$left"
+    [ -z "$left" ] || for p in $left; do tr '\0' ' ' <"$p/cmdline" || true; echo; done
     for part in "${kept[@]}"; do
         name=${part%%|*}
         now=$(kept_"$name" 2>/dev/null) || true
@@ -138,11 +151,9 @@ check "the program ends with exit code 0 ($status)" test "$status" -eq 0
 status=0
 timeout 60 wine "$target/uninstall.exe" /S || status=$?
 check "once Tolvane is closed, the uninstaller succeeds (exit code $status)" test "$status" -eq 0
-for _ in $(seq 100); do
-    [ -e "$target" ] || break
-    sleep 0.2
-done
+within 30 test ! -e "$target" || true
 check "the folder is gone" test ! -e "$target"
+[ ! -e "$target" ] || find "$target"
 check "the Start menu entry is gone" test ! -e "$link"
 check "Windows no longer lists Tolvane" gone
 # The uninstaller's copy can only be removed at the next start of Windows, as it asks for;

@@ -14,12 +14,22 @@ BOARD = (45, 15)  # the board's client area in the window's client area
 CELL = 30
 YELLOW, RED, WHITE = (255, 255, 0), (255, 0, 0), (255, 255, 255)
 faults = []
+# What the last wait gave up on, until a check has looked at what it read.
+gave_up = []
+
+
+class Stopped(Exception):
+    """A check failed on what a wait gave up on: the window's state is not known, and every
+    step after would only wait out its own bound."""
 
 
 def check(ok, what):
     print(("ok   " if ok else "FAIL ") + what, flush=True)
     if not ok:
         faults.append(what)
+        if gave_up:
+            raise Stopped(gave_up[0])
+    gave_up.clear()
     return ok
 
 
@@ -175,28 +185,32 @@ def references():
     return refs
 
 
-def settle():
-    time.sleep(0.4)
-
-
+# Keys and clicks return at once: each step then waits for what it is to show.
 def key(*keys):
     run("xdotool", "key", "--delay", "60", *keys)
-    settle()
 
 
 def click(x, y):
     run("xdotool", "mousemove", str(x), str(y), "click", "1")
-    settle()
 
 
-def until(read, ok, timeout=8.0):
-    """Reads again and again until ok(value) or the time is up; returns the last value."""
+# A bound only a fault reaches: a wait goes on as soon as what it waits for holds.
+BOUND = 30.0
+
+
+def until(what, read, ok, timeout=BOUND):
+    """Reads again and again until ok(value) or the time is up; returns the last value,
+    which the check after it looks at and tells."""
     deadline = time.monotonic() + timeout
     while True:
         value = read()
-        if ok(value) or time.monotonic() > deadline:
+        if ok(value):
             return value
-        time.sleep(0.2)
+        if time.monotonic() > deadline:
+            print("     waited %d s for %s" % (timeout, what), flush=True)
+            gave_up[:] = [what]
+            return value
+        time.sleep(0.05)
 
 
 def chain_faces(board):
@@ -210,19 +224,23 @@ def main():
     # open, so the probe's output is read only once the window is up.
     app = subprocess.Popen(["wine", EXE], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        shown = until(lambda: run("xdotool", "search", "--name", "^Tolvane  nach Quendler").stdout,
+        shown = until("the window", lambda: run("xdotool", "search", "--name",
+                                                "^Tolvane  nach Quendler").stdout,
                       lambda found: found.strip() != "", timeout=60)
         if not check(shown.strip() != "", "the window appears"):
             return 1
         CAPTION, STORED = stored_layout()
         LAYOUT = {n: p for n, p in STORED.items() if n not in ("window", "Label1")}
-        layout = until(Layout, lambda l: hasattr(l, "client") and "B_Tolvane" in l.controls)
+        # Its controls, and the focus that its activation puts on one.
+        layout = until("the controls and the focus", Layout,
+                       lambda l: hasattr(l, "client") and "B_Tolvane" in l.controls
+                       and l.focus() is not None)
         refs = references()
         fresh(layout, refs)
         faces = first_chain(layout, refs)
         faces = keys_and_radio(layout, refs, faces)
         drops(layout, refs, faces)
-        picture_kept(layout)
+        picture_kept(layout, refs)
         scroll_bars()
         probe("close")
         try:
@@ -230,6 +248,8 @@ def main():
         except subprocess.TimeoutExpired:
             status = None
         check(status == 0, "closing the window ends the program with exit code 0 (%s)" % status)
+    except Stopped as stop:
+        print("stopped: nothing after it can rely on %s" % stop)
     finally:
         if app.poll() is None:
             app.kill()
@@ -257,21 +277,27 @@ def fresh(layout, refs):
     check(layout.focus() == "B_Tolvane", "the focus starts on B_Tolvane, not %s" % layout.focus())
     check(not any(layout.controls["item%d" % i]["checked"] for i in range(1, 7)),
           "no face is checked before the first chain")
-    board = Board(layout, refs)
+    # Nothing tells that the first picture is on the screen but the picture itself.
+    board = until("the empty board's first picture", lambda: Board(layout, refs),
+                  lambda b: all(b.read(c, r) == ("plain", WHITE)
+                                for c in range(11) for r in range(15)))
     background = board.read(0, 0)
     check(background == ("plain", WHITE), "the empty board shows the window colour: %s"
           % (background,))
-    check(all(board.read(c, r) == background for c in range(11) for r in range(15)),
-          "the empty board is plain")
+    odd = [(c, r) for c in range(11) for r in range(15) if board.read(c, r) != background]
+    check(not odd, "the empty board is plain" + (": not at %s" % odd[:5] if odd else ""))
     # Enter before the first chain clicks "Tolvane erzeugen": the hidden OK cannot drop.
 
 
 def first_chain(layout, refs):
     key("Return")
-    board = until(lambda: Board(layout, refs),
+    board = until("60 yellow dice", lambda: Board(layout, refs),
                   lambda b: all(b.die(n)[0] == "yellow" for n in range(1, 61)))
     dice, faces = chain_faces(board)
-    check(all(d[0] == "yellow" for d in dice), "Enter makes 60 yellow dice with faces")
+    not_yellow = [n for n in range(1, 61) if dice[n - 1][0] != "yellow"]
+    check(not not_yellow, "Enter makes 60 yellow dice with faces"
+          + (": not dice %s, die %d reads %s" % (not_yellow[:5], not_yellow[0],
+                                                  dice[not_yellow[0] - 1]) if not_yellow else ""))
     cells = {die_position(n) for n in range(1, 61)}
     check(all(board.read(c, r) == ("plain", WHITE) for c in range(11) for r in range(15)
               if (c, r) not in cells), "no cell but the chain's is painted")
@@ -289,7 +315,18 @@ def first_chain(layout, refs):
 
 def focus_after(keys, want):
     key(*keys)
-    return until(lambda: Layout().focus(), lambda focus: focus == want, timeout=5)
+    return until("the focus on " + want, lambda: Layout().focus(), lambda focus: focus == want)
+
+
+def walk_told():
+    """The walk button's MSAA description: the last walk's outcome, numbered, while true."""
+    return buttons().get("B_walk", ("", ""))[1]
+
+
+def walk_after(told):
+    """Waits for a walk's outcome other than `told`: the walk has been done."""
+    return until("the walk button to tell a walk", walk_told,
+                 lambda now: now != told and re.match(r"\d+\. Weg: ", now) is not None)
 
 
 def keys_and_radio(layout, refs, faces):
@@ -303,21 +340,38 @@ def keys_and_radio(layout, refs, faces):
     # Tab, Tab: the focus on walk, and Enter walks.
     key("Tab", "Tab", "Return")
     want = walk(faces, 60)
-    board = until(lambda: Board(layout, refs),
+    board = until("the walk's red dice", lambda: Board(layout, refs),
                   lambda b: [n for n in range(1, 61) if b.die(n)[0] == "red"] == want)
     red = [n for n in range(1, 61) if board.die(n)[0] == "red"]
     check(red == want and chain_faces(board)[1] == faces,
-          "the walk's landings %s are red, from the faces read" % want)
-    # Escape and Shift+Enter click nothing: the board and the focus stay.
-    before = board.screen.pixels
-    key("Escape", "shift+Return", "ctrl+Return")
-    check(Screen().pixels == before and Layout().focus() == "B_walk",
-          "Escape, Shift+Enter and Ctrl+Enter do nothing")
+          "the walk's landings %s are red, from the faces read%s"
+          % (want, "" if red == want else ": red %s" % red))
+    # Escape and Shift+Enter click nothing: the board and the focus stay. Keys that do
+    # nothing show nothing to wait for, so a Tab follows them: the window takes its input in
+    # order, so once the focus is on the face, they have been handled. Shift+Tab then brings
+    # the focus back, and its picture must be the one before: anything they painted was
+    # painted before it.
+    before, told = board.screen.pixels, walk_told()
+    key("Escape", "shift+Return", "ctrl+Return", "Tab")
+    marked = until("Tab after them to take the focus to the face",
+                   lambda: (Layout().focus(), Screen().pixels),
+                   lambda m: m[0] == "item%d" % face and m[1] != before)
+    check(marked[0] == "item%d" % face and marked[1] != before,
+          "after them, Tab takes the focus from walk to the face, which shows: on %s" % marked[0])
+    key("shift+Tab")
+    back = until("Shift+Tab to bring the focus and the picture back",
+                 lambda: (Layout().focus(), Screen().pixels),
+                 lambda m: m[0] == "B_walk" and m[1] == before)
+    now = walk_told()
+    check(back[0] == "B_walk" and back[1] == before and now == told,
+          "Escape, Shift+Enter and Ctrl+Enter do nothing: the focus on %s, %d pixels changed, "
+          "the walk told %r, before %r" % (back[0], pixels_changed(before, back[1]), now, told))
     # A click on another face sets die 1 and nothing else.
     other = 6 if face != 6 else 1
     shown = Board(layout, refs)
     click(*layout.centre("item%d" % other))
-    board = until(lambda: Board(layout, refs), lambda b: b.die(1) == ("yellow", other))
+    board = until("die 1 to show %d" % other, lambda: Board(layout, refs),
+                  lambda b: b.die(1) == ("yellow", other))
     faces = [other] + faces[1:]
     changed = [n for n in range(2, 61) if board.die(n) != shown.die(n)]
     check(board.die(1) == ("yellow", other) and not changed,
@@ -325,7 +379,8 @@ def keys_and_radio(layout, refs, faces):
     # The arrow keys step through the faces in item order and wrap around.
     def face_after(keys, want):
         key(*keys)
-        return until(lambda: Board(layout, refs).die(1)[1], lambda f: f == want, timeout=5)
+        return until("die 1 to show %d" % want, lambda: Board(layout, refs).die(1)[1],
+                     lambda f: f == want)
 
     want = [other % 6 + 1, (other + 1) % 6 + 1]
     stepped = [face_after(["Down"], w) for w in want]
@@ -334,37 +389,58 @@ def keys_and_radio(layout, refs, faces):
     faces = [want[0]] + faces[1:]
     # Enter in the radio group clicks OK: the last die drops.
     key("Return")
-    board = until(lambda: Board(layout, refs), lambda b: b.die(60) == ("plain", WHITE))
+    board = until("die 60 to go", lambda: Board(layout, refs),
+                  lambda b: b.die(60) == ("plain", WHITE))
     check(board.die(60) == ("plain", WHITE) and board.die(59)[0] in ("yellow", "red"),
-          "Enter in the radio group drops die 60")
+          "Enter in the radio group drops die 60: die 60 %s, die 59 %s"
+          % (board.die(60), board.die(59)))
     return faces
 
 
 def drops(layout, refs, faces):
-    # Walk on 59 dice from OK: Shift+Tab to walk.
+    # Walk on 59 dice. The red dice left from the first walk may be those of this one: the
+    # walk button's outcome tells that the walk was done, and then its picture is waited for.
+    told = walk_told()
     click(*layout.centre("B_walk"))
+    walk_after(told)
     want = walk(faces, 59)
-    board = until(lambda: Board(layout, refs),
+    board = until("the walk's red dice", lambda: Board(layout, refs),
                   lambda b: [n for n in range(1, 60) if b.die(n)[0] == "red"] == want)
-    check([n for n in range(1, 60) if board.die(n)[0] == "red"] == want,
-          "the walk over 59 dice lands on %s" % want)
+    red = [n for n in range(1, 60) if board.die(n)[0] == "red"]
+    check(red == want, "the walk over 59 dice lands on %s%s"
+          % (want, "" if red == want else ": red %s" % red))
     msaa(faces, want)
     # OK clicked 60 times: past the empty chain, and the path's start turns white.
     ok = layout.centre("BitBtn2")
     run("xdotool", "mousemove", str(ok[0]), str(ok[1]))
     run("xdotool", "click", "--repeat", "60", "--delay", "40", "1", timeout=60)
-    board = until(lambda: Board(layout, refs),
+    board = until("every die gone and (1, 1) white", lambda: Board(layout, refs),
                   lambda b: b.read(1, 1) == ("plain", WHITE) and b.die(1) == ("plain", WHITE))
-    check(all(board.die(n) == ("plain", WHITE) for n in range(1, 61)),
-          "60 more drops leave every die's cell white")
-    check(board.read(1, 1) == ("plain", WHITE), "the drop past the empty chain whitens (1, 1)")
+    left = [n for n in range(1, 61) if board.die(n) != ("plain", WHITE)]
+    check(not left, "60 more drops leave every die's cell white"
+          + (": not dice %s" % left[:5] if left else ""))
+    check(board.read(1, 1) == ("plain", WHITE), "the drop past the empty chain whitens (1, 1): %s"
+          % (board.read(1, 1),))
+    # A walk that paints nothing gives nothing to wait for but its outcome.
+    told = walk_told()
     click(*layout.centre("B_walk"))
-    check(all(Board(layout, refs).die(n) == ("plain", WHITE) for n in range(1, 61)),
-          "a walk on no dice paints nothing")
+    now = walk_after(told)
+    check(re.fullmatch(r"\d+\. Weg: landet auf keinem Würfel", now) is not None,
+          "the walk on no dice tells it lands on none: %r" % now)
+    board = Board(layout, refs)
+    painted = [n for n in range(1, 61) if board.die(n) != ("plain", WHITE)]
+    check(not painted,
+          "a walk on no dice paints nothing" + (": dice %s" % painted if painted else ""))
     item = next(i for i in range(1, 7) if i != faces[0])
     click(*layout.centre("item%d" % item))
-    board = until(lambda: Board(layout, refs), lambda b: b.die(1) == ("yellow", item))
-    check(board.die(1) == ("yellow", item), "a face chosen then paints die 1 yellow again")
+    board = until("die 1 to show %d" % item, lambda: Board(layout, refs),
+                  lambda b: b.die(1) == ("yellow", item))
+    check(board.die(1) == ("yellow", item), "a face chosen then paints die 1 yellow again: %s"
+          % (board.die(1),))
+    # Painted after anything the walk on no dice could have painted.
+    painted = [n for n in range(2, 61) if board.die(n) != ("plain", WHITE)]
+    check(not painted, "and the walk on no dice painted nothing later"
+          + (": dice %s" % painted if painted else ""))
 
 
 def buttons():
@@ -450,6 +526,11 @@ def shown_whole(before):
     return exact
 
 
+def pixels_changed(before, after):
+    """How many pixels of two pictures of the same size differ."""
+    return sum(before[i:i + 3] != after[i:i + 3] for i in range(0, min(len(before), len(after)), 3))
+
+
 def differences(before, after):
     """How many pixels differ, how many of those are black, and how many lie in each
     control (the smallest that holds them) or elsewhere, as words."""
@@ -469,24 +550,45 @@ def differences(before, after):
         ", %s %d" % spot for spot in sorted(spots.items())))
 
 
-def picture_kept(layout):
-    # A fresh chain and a walk, then each way away and back: every pixel stays.
+def picture_kept(layout, refs):
+    # A fresh chain and a walk, then each way away and back: every pixel stays. Each is
+    # waited for as the button's outcome tells it, then as the board shows it.
     click(*layout.centre("B_Tolvane"))
+    until("the button to tell the new chain", lambda: buttons().get("B_Tolvane", ("", ""))[1],
+          lambda told: told.startswith("60 neue Würfel"))
+    board = until("60 yellow dice", lambda: Board(layout, refs),
+                  lambda b: all(b.die(n)[0] == "yellow" for n in range(1, 61)))
+    faces = chain_faces(board)[1]
+    told = walk_told()
     click(*layout.centre("B_walk"))
+    walk_after(told)
+    want = walk(faces, 60)
+    board = until("the walk's red dice", lambda: Board(layout, refs),
+                  lambda b: [n for n in range(1, 61) if b.die(n)[0] == "red"] == want)
+    red = [n for n in range(1, 61) if board.die(n)[0] == "red"]
+    check(red == want, "a new chain and its walk before the window goes away: red %s, want %s"
+          % (red, want))
     before = Client()
     for there, command, back, undo, larger in AWAY_AND_BACK:
         probe(*command)
         if larger:
-            during = until(lambda: shown_whole(before), lambda c: c.pixels == before.pixels,
-                           timeout=5)
+            during = until("the window, %s, to show its picture" % there,
+                           lambda: shown_whole(before), lambda c: c.pixels == before.pixels)
             check(during.pixels == before.pixels, "%s, the window still shows all it showed%s: %s"
                   % (there, " %d, %d px from its reported place" % during.shift
                      if during.shift != (0, 0) else "", differences(before, during)))
+        elif undo:
+            # Undone only once it is away from the screen, or nothing came back.
+            x, y = before.layout.client[:2]
+            away = until("the window, %s, to leave the screen" % there,
+                         lambda: Screen().block(x, y, *before.size),
+                         lambda pixels: pixels != before.pixels)
+            check(away != before.pixels, "%s, the window leaves the screen" % there)
         if undo:
-            settle()
             probe(*undo)
         what = there + (" and " + back if back else "")
-        after = until(Client, lambda c: c.pixels == before.pixels, timeout=5)
+        after = until("the window, %s, to show its picture" % what, Client,
+                      lambda c: c.pixels == before.pixels)
         check(after.layout.client == before.layout.client,
               "%s, the client area is where it was: %s" % (what, after.layout.client,))
         check(after.pixels == before.pixels, "%s, every pixel of the client area is as before: %s"
@@ -497,10 +599,10 @@ def scroll_bars():
     # Smaller than the controls: scroll bars; back to its size: none, and nothing moved.
     check(Layout().scrollbars == (0, 0), "no scroll bars at the stored size")
     probe("resize", "400", "300")
-    smaller = until(Layout, lambda l: l.scrollbars == (1, 1), timeout=5)
+    smaller = until("scroll bars", Layout, lambda l: l.scrollbars == (1, 1))
     check(smaller.scrollbars == (1, 1), "scroll bars on a window smaller than its controls")
     probe("resize", "900", "700")
-    larger = until(Layout, lambda l: l.scrollbars == (0, 0), timeout=5)
+    larger = until("no scroll bars", Layout, lambda l: l.scrollbars == (0, 0))
     check(larger.scrollbars == (0, 0) and all(
         larger.controls[n]["rect"] == want for n, want in LAYOUT.items()),
         "a larger window has none, and its controls stay where they were")
