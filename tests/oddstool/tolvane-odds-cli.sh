@@ -229,14 +229,15 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && ! ps -U "$lonely" >/
     chmod 755 "$reachable"
     cp "$tool" "$reachable/tolvane-odds"
     while read -r tasks args; do
-        # The tool and one thread a core: fewer tasks than that must end in exit 3.
+        # The tool and one thread a core, as two suits' levels are large enough for all of
+        # them (a suit's pairs are dealt on one): fewer tasks than that must end in exit 3.
         if [ "$cores" -gt "$tasks" ]; then allowed=3; else allowed="0 3"; fi
         eval "check \"at most \$tasks tasks: \$args\" ended_well \"\$allowed\" \
             setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc=$tasks \
             \"\$reachable/tolvane-odds\" $args"
     done <<ROWS
-1 --deck-cards '$suit' --exact --pairs
-3 --deck-cards '$suit' --exact --pairs
+1 --deck-cards '$suit $suit' --exact --pairs
+3 --deck-cards '$suit $suit' --exact --pairs
 3 --deck-cards '$suit $suit' --exact
 3 --cards --deck 1 --simulate 100000 --seed 1
 ROWS
