@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -15,6 +16,11 @@
 namespace {
 
 constexpr int Channels = 2; // all pairs, pairs with start 1
+
+// A level's targets in stretches of this many, each with meetings of its own, added up in
+// rank order: the figures come out the same to the bit whichever thread deals which
+// stretch, on any number of threads. Long enough that starting one costs nothing beside it.
+constexpr std::size_t Stretch = 1024;
 
 // Values no card holds, at the top, are no part of the deck.
 std::vector<int> withoutEmptyTop(std::vector<int> counts)
@@ -167,7 +173,7 @@ DeckOdds::Moves DeckOdds::moves() const
 
 // Gathers the compositions of n + 1 cards ranked from..to-1 from those one card short.
 template<class Mover>
-void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, MeetRing &meet,
+void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, Meetings *meet,
                       const Mover &mover) const
 {
     const std::vector<int> &counts = m_ranks.counts();
@@ -180,7 +186,7 @@ void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, Meet
     // Each target is summed in a block of its own, in cache, and written out once.
     std::vector<double> sum(block, 0.0);
     double *const g = sum.data();
-    // Each thread walks its own stretch of the level from its first composition.
+    // Each stretch is walked from its first composition.
     CompositionRanks::Digits k = m_ranks.at(level.n + 1, double(from));
     for (std::size_t t = from; t < to; ++t, m_ranks.advance(k)) {
         m_ranks.ranksOneShort(k, level.n + 1, source);
@@ -198,24 +204,28 @@ void DeckOdds::gather(const Level &level, std::size_t from, std::size_t to, Meet
     LevelMemory::fenceWrites();
 }
 
-// Card n + 1 dealt: the threads share its level, each with its own targets and meetings.
+// Card n + 1 dealt: the stretches of its level go to the threads as they come free, each
+// with its own meetings, and those are added in rank order.
 template<class Mover>
 void DeckOdds::dealCard(const Level &level, int threads, const Mover &mover)
 {
-    std::vector<MeetRing> meets(std::size_t(threads),
-                                MeetRing(std::size_t(m_span) + 1, {0.0, 0.0}));
-    const std::size_t targets = level.targets;
-    const std::size_t share = (targets + std::size_t(threads) - 1) / std::size_t(threads);
-    WorkerThreads::run(threads, [&](int i) {
-        const std::size_t from = std::min(targets, share * std::size_t(i));
-        gather(level, from, std::min(targets, from + share), meets[std::size_t(i)], mover);
+    const std::size_t targets = level.targets, ring = std::size_t(m_span) + 1;
+    const std::size_t stretches = (targets + Stretch - 1) / Stretch;
+    std::vector<Meetings> meets(stretches * ring, {0.0, 0.0});
+    std::atomic<std::size_t> next{0};
+    WorkerThreads::run(std::min(threads, int(stretches)), [&](int) {
+        for (std::size_t s = next++; s < stretches; s = next++) {
+            const std::size_t from = s * Stretch;
+            gather(level, from, std::min(targets, from + Stretch), &meets[s * ring], mover);
+        }
     });
     // A jump by v from this card lands on position + v.
     const int position = level.n + 1;
-    for (const MeetRing &meet : meets) {
+    for (std::size_t s = 0; s < stretches; ++s) {
         for (int v = 1; v <= m_span; ++v) {
-            m_meetAt[std::size_t(position + v)][0] += meet[std::size_t(v)][0];
-            m_meetAt[std::size_t(position + v)][1] += meet[std::size_t(v)][1];
+            const Meetings &meet = meets[s * ring + std::size_t(v)];
+            m_meetAt[std::size_t(position + v)][0] += meet[0];
+            m_meetAt[std::size_t(position + v)][1] += meet[1];
         }
     }
 }

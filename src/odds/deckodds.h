@@ -41,7 +41,8 @@ public:
     // thread's stack and allocation arena.
     double estimatedBytes(int threads = 0) const;
 
-    // `progress` hears each position as it is dealt; `threads` 0: one per core.
+    // `progress` hears each position as it is dealt; `threads` 0: one per core. The figures
+    // are the same on any number of threads.
     void run(const std::function<void(int position)> &progress = {}, int threads = 0);
     // After run(): the figures for the first `length` cards of the deal.
     Figures at(int length) const;
@@ -59,8 +60,9 @@ private:
         std::vector<Run> nearer;
         std::vector<std::vector<std::pair<std::size_t, std::size_t>>> jumps; // by value - 1
     };
-    // Pairs meeting by the jump that brings them together, for the two sums.
-    using MeetRing = std::vector<std::array<double, 2>>;
+    // Pairs meeting by the jump that brings them together, for the two sums: a ring of
+    // span + 1 of them for each stretch of targets.
+    using Meetings = std::array<double, 2>;
     // One card dealt: from the compositions of n cards to those of n + 1.
     struct Level
     {
@@ -74,7 +76,7 @@ private:
     Moves moves() const;
     // `Mover` adds one source block, times its chance, into a target's block.
     template<class Mover>
-    void gather(const Level &level, std::size_t from, std::size_t to, MeetRing &meet,
+    void gather(const Level &level, std::size_t from, std::size_t to, Meetings *meet,
                 const Mover &mover) const;
     template<class Mover>
     void dealCard(const Level &level, int threads, const Mover &mover);

@@ -17,6 +17,7 @@
 #endif
 #if defined(__linux__)
 #include <pthread.h>
+#include <sched.h>
 #include <sys/mman.h>
 #elif defined(_WIN32)
 #if !defined(NOMINMAX)
@@ -133,7 +134,17 @@ bool available()
 
 int count(int asked)
 {
-    return asked > 0 ? asked : int(std::max(1u, std::thread::hardware_concurrency()));
+    if (asked > 0)
+        return asked;
+#if defined(__linux__)
+    // The cores this process may run on: under taskset or a container's cpuset, fewer than
+    // the machine's, and threads beyond them would only take turns. Wine gives the Windows
+    // build the same count.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+#endif
+    return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 double bytesEach()

@@ -18,7 +18,8 @@ struct CannotStart : std::system_error
 
 // Whether other threads start here: not where emscripten builds without -pthread.
 bool available();
-// `asked`, or one per core where it is 0 (one where the system has no threads).
+// `asked`, or where it is 0 one per core the process may run on (one where the system has
+// no threads).
 int count(int asked);
 // What each thread beside the calling one maps: its stack, and the heap of the allocation
 // arena it is given.

@@ -66,21 +66,39 @@ TEST(DeckEnds, AgreesWithEveryOrderCountedOut)
     }
 }
 
-// One thread or three, the same figures to the last bit: each stretch of a level is summed
-// on its own and the stretches in rank order.
+// One thread or many, the same figures to the last bit: each stretch of a level is summed
+// on its own and the stretches in rank order. Rows of the whole deck and shorter ones.
 TEST(DeckEnds, SameFiguresOnAnyNumberOfThreads)
 {
-    const std::vector<int> counts = {3, 3, 2, 2, 6, 2, 1, 1, 1, 1};
-    DeckEnds one(counts, 10, 22), three(counts, 10, 22);
-    one.run({}, 1);
-    three.run({}, 3);
-    for (int length = 1; length <= 22; ++length) {
-        EXPECT_EQ(one.at(length).pAll, three.at(length).pAll);
-        EXPECT_EQ(one.at(length).ends, three.at(length).ends);
+    struct Case
+    {
+        std::vector<int> counts;
+        int starts, length;
+    };
+    const Case cases[] = {
+        {{3, 3, 2, 2, 6, 2, 1, 1, 1, 1}, 10, 22},
+        {{1, 1, 1, 1, 4, 1, 1, 1, 1, 1}, 10, 13}, // a suit, court 5
+        {{2, 1, 2, 1, 2, 0, 0, 0, 0, 1}, 4, 9},   // A A 2 3 3 5 K 10 4
+        {{2, 2, 2, 2, 8, 2, 2, 2, 2, 2}, 10, 12}, // half a deck, its first 12 cards
+        {{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}, 4, 14},
+    };
+    for (const Case &c : cases) {
+        DeckEnds one(c.counts, c.starts, c.length);
+        one.run({}, 1);
+        EXPECT_GT(one.peakBytes(), 0);
+        EXPECT_LE(one.peakBytes(), one.estimatedBytes());
+        for (const int threads : {2, 3, 8}) {
+            SCOPED_TRACE(std::to_string(one.cards()) + " cards, " + std::to_string(c.starts)
+                         + " starts, " + std::to_string(threads) + " threads");
+            DeckEnds many(c.counts, c.starts, c.length);
+            many.run({}, threads);
+            for (int length = 1; length <= c.length; ++length) {
+                EXPECT_EQ(many.at(length).pAll, one.at(length).pAll) << "length " << length;
+                EXPECT_EQ(many.at(length).ends, one.at(length).ends) << "length " << length;
+            }
+            EXPECT_EQ(many.spread(), one.spread());
+        }
     }
-    EXPECT_EQ(one.spread(), three.spread());
-    EXPECT_GT(one.peakBytes(), 0);
-    EXPECT_LE(one.peakBytes(), one.estimatedBytes());
 }
 
 TEST(DeckEnds, RefusesWhatItCannotDeal)

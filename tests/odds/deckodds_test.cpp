@@ -51,16 +51,37 @@ TEST(DeckOdds, AgreesWithEveryOrderCountedOut)
     }
 }
 
-// One thread or two, the same sums: the split of the work must not lose any of it.
-TEST(DeckOdds, ThreadsShareTheWorkWithoutLosingAny)
+// One thread or many, the same figures to the last bit: the split of a level among the
+// threads loses none of it, nor changes the order its meetings are added in. Small decks
+// and decks whose levels hold many stretches of targets, with ten offsets and others.
+TEST(DeckOdds, SameFiguresOnAnyNumberOfThreads)
 {
-    const std::vector<int> counts = {3, 3, 2, 2, 4, 1};
-    DeckOdds one(counts, 5), two(counts, 5);
-    one.run({}, 1);
-    two.run({}, 2);
-    for (int length = 1; length <= one.cards(); ++length) {
-        EXPECT_NEAR(one.at(length).pFirst, two.at(length).pFirst, 1e-15);
-        EXPECT_NEAR(one.at(length).pTwo, two.at(length).pTwo, 1e-15);
+    struct Case
+    {
+        std::vector<int> counts;
+        int starts;
+    };
+    const Case cases[] = {
+        {{3, 3, 2, 2, 4, 1}, 5},
+        {{1, 1, 1, 1, 4, 1, 1, 1, 1, 1}, 10}, // a suit, court 5
+        {{2, 1, 2, 1, 2, 0, 0, 0, 0, 1}, 4},  // A A 2 3 3 5 K 10 4
+        {{3, 3, 2, 2, 6, 2, 1, 1, 1, 1}, 10},
+        {{2, 2, 2, 2, 8, 2, 2, 2, 2, 2}, 10}, // half a deck
+        {{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}, 4},
+    };
+    for (const Case &c : cases) {
+        DeckOdds one(c.counts, c.starts);
+        one.run({}, 1);
+        for (const int threads : {2, 3, 8}) {
+            SCOPED_TRACE(std::to_string(one.cards()) + " cards, " + std::to_string(c.starts)
+                         + " starts, " + std::to_string(threads) + " threads");
+            DeckOdds many(c.counts, c.starts);
+            many.run({}, threads);
+            for (int length = 1; length <= one.cards(); ++length) {
+                EXPECT_EQ(many.at(length).pFirst, one.at(length).pFirst) << "length " << length;
+                EXPECT_EQ(many.at(length).pTwo, one.at(length).pTwo) << "length " << length;
+            }
+        }
     }
 }
 

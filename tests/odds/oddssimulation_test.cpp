@@ -266,8 +266,13 @@ std::vector<Replay> replays()
 // figures come out the same.
 TEST(OddsSimulation, ASeedGivesTheSameFiguresOnAnyNumberOfThreads)
 {
-    for (const Replay &r : replays())
-        expectSameFigures(r, replayed(r, 1, false), replayed(r, 2, false));
+    for (const Replay &r : replays()) {
+        const OddsSimulation one = replayed(r, 1, false);
+        for (const int threads : {2, 3, 8}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads");
+            expectSameFigures(r, one, replayed(r, threads, false));
+        }
+    }
 }
 
 // Once the walks of a trial have merged, the rest of the row changes none of its

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 // Every share done once, whether on threads of their own or in turn on the calling one.
 TEST(WorkerThreads, DoesEveryShareOnce)
@@ -49,6 +54,29 @@ TEST(WorkerThreads, CountsWhatThreadsTake)
         EXPECT_EQ(WorkerThreads::bytesEach(), 0);
     }
 }
+
+#if defined(__linux__)
+// One thread per core the process may run on: pinned to one or two of them, as taskset
+// pins it, so many threads, not the machine's cores.
+TEST(WorkerThreads, OnePerCoreItMayRunOn)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+    EXPECT_EQ(WorkerThreads::count(0), CPU_COUNT(&allowed));
+    for (int cores = 1; cores <= std::min(2, CPU_COUNT(&allowed)); ++cores) {
+        cpu_set_t pinned;
+        CPU_ZERO(&pinned);
+        for (int cpu = 0; CPU_COUNT(&pinned) < cores; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed))
+                CPU_SET(cpu, &pinned);
+        }
+        ASSERT_EQ(sched_setaffinity(0, sizeof(pinned), &pinned), 0);
+        const int threads = WorkerThreads::count(0);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(allowed), &allowed), 0);
+        EXPECT_EQ(threads, cores);
+    }
+}
+#endif
 
 // What a share throws is thrown again on the calling thread, once all have finished.
 TEST(WorkerThreads, ThrowsWhatAShareThrew)

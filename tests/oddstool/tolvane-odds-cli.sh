@@ -73,6 +73,38 @@ pairs=$("$tool" --deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --pairs --c
 check "p_first and p_two alone, the same to the last digit" \
     test "$(cut -d, -f1-5 <<<"$exact")" = "$(sed -n '1p;$p' <<<"$pairs")"
 
+# The CPUs this script may run on, one a line: the tool deals on a thread for each.
+allowed_cpus() {
+    local range
+    for range in $(awk '/^Cpus_allowed_list:/ { gsub(",", " ", $2); print $2 }' /proc/self/status); do
+        seq "${range%-*}" "${range#*-}"
+    done
+}
+# The figures of a deck dealt exactly, and of a seed, are the same to the bit on one core,
+# two or all of them: under taskset the tool deals on that many threads.
+mapfile -t cpus < <(allowed_cpus)
+fewer=("${cpus[0]}")
+[ "${#cpus[@]}" -lt 2 ] || fewer+=("${cpus[0]},${cpus[1]}")
+on_fewer_cores() { # arguments
+    "$tool" "$@" >"$work/all" || return 1
+    local set
+    for set in "${fewer[@]}"; do
+        taskset -c "$set" "$tool" "$@" >"$work/fewer" && cmp -s "$work/all" "$work/fewer" ||
+            { echo "on CPUs $set:"; diff "$work/all" "$work/fewer" | head -5; return 1; }
+    done
+}
+suit='A 2 3 4 5 6 7 8 9 10 J Q K'
+while IFS= read -r args; do
+    eval "check \"the same on CPUs \${fewer[*]} as on all: \${args:0:60}\" on_fewer_cores $args"
+done <<ROWS
+--deck-cards '$suit' --exact --csv
+--deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --pairs --csv --length 1..9
+--deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --csv --spread
+--deck-cards '$suit $suit' --exact --pairs --csv --length 1..26
+--deck-cards '$suit $suit' --exact --csv --length 20
+--cards --deck 1 --simulate 20000 --seed 5 --csv --spread --length 40..52
+ROWS
+
 # A full disk: one line and exit 1, not a silent failure. Only the device fills up: a
 # /dev/full that is an ordinary file takes anything.
 if [ -c /dev/full ]; then
@@ -216,8 +248,7 @@ ended_well() { # the statuses it may end with, then the command
         grep -Eq '^tolvane-odds: the (threads|memory) ran out' "$work/stderr" ;;
     esac || { echo "$said"; return 1; }
 }
-suit='A 2 3 4 5 6 7 8 9 10 J Q K'
-cores=$(getconf _NPROCESSORS_ONLN)
+cores=${#cpus[@]}
 # RLIMIT_NPROC counts a user's every task and binds no root: a user of its own, with none.
 # LeakSanitizer needs a task of its own at the end, which such a limit may not leave.
 lonely=4000123
@@ -229,14 +260,15 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && ! ps -U "$lonely" >/
     chmod 755 "$reachable"
     cp "$tool" "$reachable/tolvane-odds"
     while read -r tasks args; do
-        # The tool and one thread a core: fewer tasks than that must end in exit 3.
+        # The tool and one thread a core, as two suits' levels are large enough for all of
+        # them (a suit's pairs are dealt on one): fewer tasks than that must end in exit 3.
         if [ "$cores" -gt "$tasks" ]; then allowed=3; else allowed="0 3"; fi
         eval "check \"at most \$tasks tasks: \$args\" ended_well \"\$allowed\" \
             setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc=$tasks \
             \"\$reachable/tolvane-odds\" $args"
     done <<ROWS
-1 --deck-cards '$suit' --exact --pairs
-3 --deck-cards '$suit' --exact --pairs
+1 --deck-cards '$suit $suit' --exact --pairs
+3 --deck-cards '$suit $suit' --exact --pairs
 3 --deck-cards '$suit $suit' --exact
 3 --cards --deck 1 --simulate 100000 --seed 1
 ROWS

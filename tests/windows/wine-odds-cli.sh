@@ -146,4 +146,33 @@ mkdir folder.svg
 check "a plot onto a folder refused" test "$(wine "$exe" --plot folder.svg 2>&1 | tr -d '\r')" = \
     "tolvane-odds: cannot write folder.svg: a folder, not a regular file"
 
+# Under taskset Wine counts only the CPUs left, and the tool deals on a thread for each: on
+# one CPU or two, a deck dealt exactly and a seed give the Linux tool's figures on them all.
+allowed_cpus() { # one a line
+    local range
+    for range in $(awk '/^Cpus_allowed_list:/ { gsub(",", " ", $2); print $2 }' /proc/self/status); do
+        seq "${range%-*}" "${range#*-}"
+    done
+}
+mapfile -t cpus < <(allowed_cpus)
+fewer=("${cpus[0]}")
+[ "${#cpus[@]}" -lt 2 ] || fewer+=("${cpus[0]},${cpus[1]}")
+on_fewer_cores() { # arguments
+    "$linux" "$@" >linux.out || return 1
+    local set
+    for set in "${fewer[@]}"; do
+        taskset -c "$set" wine "$exe" "$@" | tr -d '\r' >exe.out.lf && cmp -s linux.out exe.out.lf ||
+            { echo "on CPUs $set:"; diff linux.out exe.out.lf | head -5; return 1; }
+    done
+}
+while IFS= read -r args; do
+    eval "check \"on CPUs \${fewer[*]} as on Linux: \${args:0:60}\" on_fewer_cores $args"
+done <<ROWS
+--deck-cards '$suit' --exact --csv
+--deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --pairs --csv --length 1..9
+--deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --csv --spread
+--deck-cards '$suit $suit' --exact --pairs --csv --length 1..26
+--cards --deck 1 --simulate 20000 --seed 5 --csv --spread --length 40..52
+ROWS
+
 finish
