@@ -12,20 +12,25 @@ import shutil
 import sys
 import tempfile
 
-from orcabrowser import (BUTTON, listen, accessible, chromium, focus_mode, keys, step, tab_to, told,
-                         typed, wait_page)
+from orcabrowser import (BUTTON, accessible, chromium, focus_mode, keys, listen, step, tab_to,
+                         told, typed, wait_page)
 from orcasession import (end_on_signals, fail, installed_orca_version, speaking_session, start_orca,
                          stop)
 
 page = os.path.abspath(sys.argv[1])
 SIDES = "Faces of a die (--sides)"
 SHUFFLES = "Shuffles (--simulate)"
+CARDS = "the cards listed below (--deck-cards)"
 
 
-def deck_chosen():
+def deck():
+    """Whether the deck's list is open, and the deck chosen, as the browser tells them."""
     import pyatspi
-    deck = accessible("Deck", (pyatspi.ROLE_COMBO_BOX,))
-    return deck and deck.getState().contains(pyatspi.STATE_EXPANDED), deck and deck[0].name
+    field = accessible("Deck", (pyatspi.ROLE_COMBO_BOX,))
+    if field is None or field.childCount == 0:
+        return None, None
+    chosen = [item.name for item in field[0] if item.getState().contains(pyatspi.STATE_SELECTED)]
+    return field.getState().contains(pyatspi.STATE_EXPANDED), chosen
 
 
 home = tempfile.mkdtemp(prefix="tolvane-orca-odds-page-")
@@ -70,9 +75,10 @@ try:
     focus_mode(speech)
     since = len(speech.lines)
     keys("alt+Down")
-    wait_page(lambda: deck_chosen()[0], True, "the deck's list open",
-              said=lambda: speech.lines[since:])
+    wait_page(lambda: deck()[0], True, "the deck's list open", said=lambda: speech.lines[since:])
     keys("End", "Return")
+    wait_page(lambda: deck(), (False, [CARDS]), "the deck's own cards chosen",
+              said=lambda: speech.lines[since:])
     tab_to(speech, r"Shuffles \(--simulate\) .*", "the shuffles")
     typed(speech, SHUFFLES, "100000000")
     tab_to(speech, r"Shuffle or deal " + BUTTON, "the deal's button")
