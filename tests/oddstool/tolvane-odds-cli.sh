@@ -348,6 +348,7 @@ unexpected value after '--csv'|--plot=a.svg --csv=1
 unexpected value after '-hh'|-hh=1
 unknown option '-'|-=h
 unknown option '--'|--=5
+unknown option '-e'|--length -e5 -e
 unexpected argument '--csv'|--length 5 -- --csv
 --length wants a whole number, not '--csv'|--length --csv
 --length wants a whole number, not '�'|--length $'\xff'
