@@ -147,8 +147,9 @@ const std::vector<OddsOptionSpec> Options = {
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.pairsOnly = true; }},
     {"seed", "S",
      "seed of the random rows and shuffles of --simulate,\n"
-     "--deck and --deck-cards (default: at random); --exact\n"
-     "shuffles nothing and takes none",
+     "--deck and --deck-cards (default: at random, printed\n"
+     "under the table, or with --csv on stderr as \"# seed S\");\n"
+     "--exact shuffles nothing and takes none",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          o.seed = std::uint32_t(number(v, "--seed", 0, UINT32_MAX));
