@@ -360,6 +360,13 @@ mkdir "$work/locked" && chmod 500 "$work/locked"
 if [ "$(id -u)" -ne 0 ]; then
     bad "plot into a read-only folder" --plot "$work/locked/odds.png"
 fi
+# Folders where no file can be made, though access() tells root it may write there.
+for folder in /proc /sys; do
+    [ -d "$folder" ] || continue
+    bad "plot into $folder" --length 5 --plot "$folder/tolvane-odds-plot.svg"
+    check "plot into $folder: refused in the words of the file system" \
+        grep -Eq ": (No such file or directory|Permission denied|Read-only file system)$" "$work/stderr"
+done
 mkdir -p "$work/dir.svg"
 bad "plot onto a folder" --plot "$work/dir.svg"
 
