@@ -203,14 +203,45 @@ bad "two decks, p_first and p_two alone" --cards --deck 2 --exact --pairs
 # under such a limit at all.
 # The libraries read whole first: grep -q ending the pipe early makes ldd fail under pipefail.
 libraries=$(ldd "$tool" 2>/dev/null || true)
+big="$(printf 'A 2 3 4 5 6 7 8 9 10 J Q K %.0s' 1 2 3)"
 if command -v prlimit >/dev/null && [[ $libraries != *libasan* ]]; then
-    big="$(printf 'A 2 3 4 5 6 7 8 9 10 J Q K %.0s' 1 2 3)"
     prlimit --as=1500000000 "$tool" --deck-cards "$big" --exact >"$work/stdout" 2>"$work/stderr"
     check "a deck too large for the memory: exit 2" test "$?" -eq 2
     check "a deck too large for the memory: one line, nothing printed" \
         test "$(wc -l <"$work/stderr")" -eq 1 -a ! -s "$work/stdout"
     check "a deck too large for the memory: says what it needs" \
         grep -q 'would need about 2\.[0-9] GB for p_all and ends .* available now: use --simulate' "$work/stderr"
+fi
+# Under a control group's memory limit (a container's, or systemd's MemoryMax) the same
+# deck is refused, not ended by the kernel: in a group of its own, made under the script's
+# where this user may make one (v1's memory hierarchy, or v2's with its controller).
+memory_group() { # prints the new group's folder
+    local mount path limit=memory.limit_in_bytes
+    mount=$(awk '$(NF-2) == "cgroup" && $NF ~ /(^|,)memory(,|$)/ { print $5; exit }' /proc/self/mountinfo)
+    path=$(awk -F: '$2 ~ /(^|,)memory(,|$)/ { print $3; exit }' /proc/self/cgroup)
+    if [ -z "$mount" ] || [ -z "$path" ]; then
+        mount=$(awk '$(NF-2) == "cgroup2" { print $5; exit }' /proc/self/mountinfo)
+        path=$(awk -F: '$1 == 0 && $2 == "" { print $3; exit }' /proc/self/cgroup)
+        limit=memory.max
+    fi
+    [ -n "$mount" ] && [ -n "$path" ] || return 1
+    local group=$mount${path%/}/tolvane-odds-test.$$
+    mkdir "$group" 2>/dev/null || return 1
+    echo 1500000000 2>/dev/null >"$group/$limit" || { rmdir "$group"; return 1; }
+    echo "$group"
+}
+if [[ $libraries != *libasan* ]] && group=$(memory_group); then
+    sh -c 'echo $$ >"$1/cgroup.procs" && exec "$2" --deck-cards "$3" --exact' sh "$group" "$tool" "$big" \
+        >"$work/stdout" 2>"$work/stderr"
+    status=$?
+    rmdir "$group"
+    check "a deck too large for the control group: exit 2, not killed" test "$status" -eq 2
+    check "a deck too large for the control group: one line, nothing printed" \
+        test "$(wc -l <"$work/stderr")" -eq 1 -a ! -s "$work/stdout"
+    check "a deck too large for the control group: says what it has" \
+        grep -q 'would need about [0-9.]* GB for p_all and ends .* than the 1\.[0-5] GB available now' "$work/stderr"
+else
+    echo "skipped: a deck under a control group's memory limit needs a group this user may make and limit, and no AddressSanitizer"
 fi
 # The memory running out is no bad command line: its own status, one line, and what to give up.
 if [[ $libraries != *libasan* ]]; then
