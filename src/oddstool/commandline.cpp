@@ -32,20 +32,16 @@ std::vector<std::string> lettersOf(const std::string &text)
     return letters;
 }
 
-// The first unknown option as it was typed: "--bogus", "-x", or the word "-hx" it came in,
-// taken from the first word that holds its name.
-std::string unknownOption(const std::string &name, const std::vector<std::string> &arguments)
+// The first unknown option as it was typed: "--bogus", "-x", or the word "-hx" it came in.
+// Only the word it was read from: an earlier value may hold the same letters.
+std::string unknownOption(const std::string &name, const std::string &word)
 {
     const std::string longName = "--" + name;
-    for (const std::string &argument : arguments) {
-        if (argument == "--")
-            break;
-        if (argument == longName || argument.rfind(longName + "=", 0) == 0)
-            return "unknown option '" + echoed(longName) + "'";
-        if (argument.size() > 1 && argument[0] == '-' && argument[1] != '-'
-            && argument.find(name, 1) != std::string::npos)
-            return "unknown option '" + echoed(argument.substr(0, argument.find('='))) + "'";
-    }
+    if (word == longName || word.rfind(longName + "=", 0) == 0)
+        return "unknown option '" + echoed(longName) + "'";
+    if (word.size() > 1 && word[0] == '-' && word[1] != '-'
+        && word.find(name, 1) != std::string::npos)
+        return "unknown option '" + echoed(word.substr(0, word.find('='))) + "'";
     return "unknown option '" + echoed(name) + "'";
 }
 
@@ -101,7 +97,7 @@ void CommandLine::readLong(const std::vector<std::string> &arguments, std::size_
     const std::string name = asText(word.substr(2, word.find('=') - 2));
     const std::ptrdiff_t option = find(name);
     if (option < 0)
-        reading.unknown.push_back(name);
+        reading.unknown.push_back({name, at});
     else
         readValue(std::size_t(option), word, arguments, at, reading);
 }
@@ -116,7 +112,7 @@ void CommandLine::readShort(const std::vector<std::string> &arguments, std::size
     for (std::size_t i = 0; i < letters.size(); ++i) {
         last = find(letters[i]);
         if (last < 0) {
-            reading.unknown.push_back(letters[i]);
+            reading.unknown.push_back({letters[i], at});
             continue;
         }
         reading.given.push_back({std::size_t(last), {}});
@@ -158,7 +154,8 @@ void CommandLine::readValue(std::size_t option, const std::string &word,
 void CommandLine::judge(const Reading &reading, const std::vector<std::string> &arguments) const
 {
     if (!reading.unknown.empty())
-        throw OptionError(unknownOption(reading.unknown.front(), arguments));
+        throw OptionError(
+            unknownOption(reading.unknown.front().name, arguments[reading.unknown.front().word]));
     if (!reading.fault.empty())
         throw OptionError(reading.fault);
     if (!reading.positional.empty())

@@ -32,11 +32,17 @@ public:
     std::vector<Given> parse(const std::vector<std::string> &arguments) const;
 
 private:
+    struct Unknown
+    {
+        std::string name; // as read
+        std::size_t word; // the word it was read from
+    };
+
     // What reading the words found, faults and all, before they are judged.
     struct Reading
     {
         std::vector<Given> given;
-        std::vector<std::string> unknown;    // names as read
+        std::vector<Unknown> unknown;
         std::vector<std::string> positional; // words that are no option
         std::string fault;                   // the last fault of a known option
     };

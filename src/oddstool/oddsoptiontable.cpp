@@ -147,19 +147,21 @@ const std::vector<OddsOptionSpec> Options = {
      Group::Simulation, [](const std::string &, OddsOptions &o) { o.pairsOnly = true; }},
     {"seed", "S",
      "seed of the random rows and shuffles of --simulate,\n"
-     "--deck and --deck-cards (default: at random); --exact\n"
-     "shuffles nothing and takes none",
+     "--deck and --deck-cards (default: at random, printed\n"
+     "under the table, or with --csv on stderr as \"# seed S\");\n"
+     "--exact shuffles nothing and takes none",
      Group::Simulation,
      [](const std::string &v, OddsOptions &o) {
          o.seed = std::uint32_t(number(v, "--seed", 0, UINT32_MAX));
      }},
     {"chain", "VALUES",
-     "the values in row order: for dice die 1's own face first,\n"
-     "and for --weights, as digits (414635...) or numbers\n"
-     "separated by commas; for --cards A, 2..10, J, Q, K\n"
-     "separated by commas or spaces. Prints each start's\n"
-     "landings and end, and whether all the walks meet. It\n"
-     "takes the row's options (--sides, --cards, --court,\n"
+     "the values in row order, for dice die 1's own face first.\n"
+     "Dice and --weights take digits, one value each (414635),\n"
+     "or numbers separated by commas and no spaces, as a value\n"
+     "of 10 or more needs (10,2,12); --cards takes A, 2..10, J,\n"
+     "Q, K separated by commas or spaces (K,7 3). Prints each\n"
+     "start's landings and end, and whether all the walks meet.\n"
+     "It takes the row's options (--sides, --cards, --court,\n"
      "--weights, --starts) and no others.",
      Group::Chain, [](const std::string &v, OddsOptions &o) { o.chain = v; }},
     {"h,help", nullptr, "show this help and exit", Group::Program,

@@ -178,7 +178,13 @@ int OddsRun::runAsked(const OddsOptions &o)
         m_out << simulatedWhat(o, rule) << ", seed " << seed << '\n';
     if (const int status = m_output.finish(m_err))
         return status;
-    return savePlot(o);
+    if (const int status = savePlot(o))
+        return status;
+    // A CSV reader reads stdout alone: a drawn seed goes to stderr, as a comment, so that
+    // a script can replay the run.
+    if (simulation && o.csv && !o.seed)
+        m_err << "# seed " << seed << '\n';
+    return ToolExit::Success;
 }
 
 // The chart's file and whatever draws it go with the run.

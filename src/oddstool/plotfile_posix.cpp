@@ -101,6 +101,26 @@ struct HeldSignals
     sigset_t before;
 };
 
+// Where no file can be made unnamed, whether one can be made at all: one made and removed
+// at once, every signal held meanwhile. access() answers root yes even where no file can
+// be made, as in /proc. The error, or 0.
+int probeFolder(const std::string &target)
+{
+    const HeldSignals held;
+    for (int tries = 0; tries < NameTries; ++tries) {
+        const std::string name = besideName(target);
+        const int file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file >= 0) {
+            ::unlink(name.c_str());
+            ::close(file);
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
 // The old plot's owner, group and mode, as an editor's save keeps them where it may: only
 // root gives a file to another user, and a user keeps a group only of their own. The owner
 // first, as a change of owner clears the set-ID bits.
@@ -153,11 +173,12 @@ bool PlotFile::open(const std::string &path, std::string *error)
     m_file = unnamedFile(folder, exists ? 0600 : 0666);
     if (m_file >= 0)
         return true;
-    // Where no file can be made unnamed (FAT, NFS, CIFS), the folder is only asked now:
-    // a named file made before the work would be left behind by a signal during it.
-    if ((errno == EOPNOTSUPP || errno == EISDIR) && ::access(folder.c_str(), W_OK | X_OK) == 0)
+    // Where no file can be made unnamed (FAT, NFS, CIFS), the folder is only tried now:
+    // a named file kept from before the work would be left behind by a signal during it.
+    const int refused = errno == EOPNOTSUPP || errno == EISDIR ? probeFolder(m_target) : errno;
+    if (refused == 0)
         return true;
-    *error = std::strerror(errno);
+    *error = std::strerror(refused);
     return false;
 }
 

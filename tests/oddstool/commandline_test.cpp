@@ -99,6 +99,9 @@ TEST(CommandLine, RefusesWithTheWordTyped)
         {{"--csv=1", "--bogus"}, "unknown option '--bogus'"},
         {{"60", "--bogus"}, "unknown option '--bogus'"},
         {{"--bogus", "--", "--other"}, "unknown option '--bogus'"},
+        // A value that holds the letters is no option: the word that is one is named.
+        {{"--length", "-x5", "-x"}, "unknown option '-x'"},
+        {{"--plot", "-hx", "-xh"}, "unknown option '-xh'"},
         {{"--length"}, "missing value after '--length'"},
         {{"--csv", "--plot"}, "missing value after '--plot'"},
         {{"--csv=yes"}, "unexpected value after '--csv'"},

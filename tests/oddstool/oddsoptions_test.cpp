@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oddstool/oddsoptions.h"
 #include "oddstool/oddsusage.h"
+#include "oddstool/rowvalues.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -450,4 +452,38 @@ TEST(OddsOptions, HelpStatesTheDefaultsGiven)
         rows += (rows.empty() ? "" : ", ") + std::to_string(n);
     EXPECT_EQ(m[1].str(), rows);
     EXPECT_EQ(std::stoi(m[2]), cards.lastLength);
+}
+
+// The ways --help shows of typing a --chain are the ways it is read: digits one value
+// each, and numbers with commas where a value has two digits, which digits cannot give.
+TEST(OddsOptions, HelpShowsHowAChainIsTyped)
+{
+    struct Shown
+    {
+        std::string pattern; // the example, as --help gives it
+        Args row;            // the row it is shown for
+        bool twoDigits;      // whether it shows a value of two digits
+    };
+    const Shown shown[] = {
+        {"digits, one value each \\(([0-9]+)\\)", {}, false},
+        {"commas and no spaces, .*\\(([0-9,]+)\\)", {"--sides", "12"}, true},
+        {"commas or spaces \\(([^)]+)\\)", {"--cards"}, false},
+    };
+    // The help's lines as one.
+    const std::string help = std::regex_replace(helpOf("--chain"), std::regex("\n +"), " ");
+    for (const Shown &s : shown) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(help, m, std::regex(s.pattern))) << s.pattern << help;
+        const std::string example = m[1].str();
+        const ParsedOptions p = parseOddsOptions(s.row);
+        ASSERT_EQ(toolError(p), "") << example;
+        const std::vector<int> values = RowValues::parse(example, p.options.rule());
+        EXPECT_EQ(std::any_of(values.begin(), values.end(), [](int v) { return v >= 10; }),
+                  s.twoDigits)
+            << example;
+        if (s.twoDigits) {
+            const std::string digits = std::regex_replace(example, std::regex(","), "");
+            EXPECT_ANY_THROW(RowValues::parse(digits, p.options.rule())) << digits;
+        }
+    }
 }

@@ -267,6 +267,34 @@ TEST(OddsRun, SaysWhatItSimulated)
     }
 }
 
+// A CSV run tells the seed it drew on its error stream, as a comment a CSV reader never
+// sees, and replays from it; a seed given, or none drawn, adds nothing there.
+TEST(OddsRun, TellsADrawnSeedBesideCsv)
+{
+    const Args drawing[] = {
+        {"--length", "5", "--simulate", "3", "--csv"},
+        {"--cards", "--deck", "1", "--simulate", "2", "--length", "5", "--csv", "--spread"},
+        {"--deck-cards", "A 2 3", "--starts", "2", "--simulate", "2", "--csv"},
+    };
+    for (const Args &args : drawing) {
+        const Outcome drawn = runTool(args);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(drawn.err, m, std::regex("# seed ([0-9]+)\n")))
+            << ::testing::PrintToString(args) << ": " << drawn.err;
+        Args seeded = args;
+        seeded.insert(seeded.end(), {"--seed", m[1].str()});
+        const Outcome replayed = runTool(seeded);
+        EXPECT_EQ(replayed.out, drawn.out) << ::testing::PrintToString(seeded);
+        EXPECT_EQ(replayed.err, "") << ::testing::PrintToString(seeded);
+    }
+    const Args quiet[] = {
+        {"--length", "5", "--csv"},
+        {"--deck-cards", "A 2 3", "--starts", "2", "--exact", "--csv"},
+    };
+    for (const Args &args : quiet)
+        EXPECT_EQ(runTool(args).err, "") << ::testing::PrintToString(args);
+}
+
 TEST(OddsRun, HelpsAndTellsItsVersion)
 {
     struct Case

@@ -203,14 +203,45 @@ bad "two decks, p_first and p_two alone" --cards --deck 2 --exact --pairs
 # under such a limit at all.
 # The libraries read whole first: grep -q ending the pipe early makes ldd fail under pipefail.
 libraries=$(ldd "$tool" 2>/dev/null || true)
+big="$(printf 'A 2 3 4 5 6 7 8 9 10 J Q K %.0s' 1 2 3)"
 if command -v prlimit >/dev/null && [[ $libraries != *libasan* ]]; then
-    big="$(printf 'A 2 3 4 5 6 7 8 9 10 J Q K %.0s' 1 2 3)"
     prlimit --as=1500000000 "$tool" --deck-cards "$big" --exact >"$work/stdout" 2>"$work/stderr"
     check "a deck too large for the memory: exit 2" test "$?" -eq 2
     check "a deck too large for the memory: one line, nothing printed" \
         test "$(wc -l <"$work/stderr")" -eq 1 -a ! -s "$work/stdout"
     check "a deck too large for the memory: says what it needs" \
         grep -q 'would need about 2\.[0-9] GB for p_all and ends .* available now: use --simulate' "$work/stderr"
+fi
+# Under a control group's memory limit (a container's, or systemd's MemoryMax) the same
+# deck is refused, not ended by the kernel: in a group of its own, made under the script's
+# where this user may make one (v1's memory hierarchy, or v2's with its controller).
+memory_group() { # prints the new group's folder
+    local mount path limit=memory.limit_in_bytes
+    mount=$(awk '$(NF-2) == "cgroup" && $NF ~ /(^|,)memory(,|$)/ { print $5; exit }' /proc/self/mountinfo)
+    path=$(awk -F: '$2 ~ /(^|,)memory(,|$)/ { print $3; exit }' /proc/self/cgroup)
+    if [ -z "$mount" ] || [ -z "$path" ]; then
+        mount=$(awk '$(NF-2) == "cgroup2" { print $5; exit }' /proc/self/mountinfo)
+        path=$(awk -F: '$1 == 0 && $2 == "" { print $3; exit }' /proc/self/cgroup)
+        limit=memory.max
+    fi
+    [ -n "$mount" ] && [ -n "$path" ] || return 1
+    local group=$mount${path%/}/tolvane-odds-test.$$
+    mkdir "$group" 2>/dev/null || return 1
+    echo 1500000000 2>/dev/null >"$group/$limit" || { rmdir "$group"; return 1; }
+    echo "$group"
+}
+if [[ $libraries != *libasan* ]] && group=$(memory_group); then
+    sh -c 'echo $$ >"$1/cgroup.procs" && exec "$2" --deck-cards "$3" --exact' sh "$group" "$tool" "$big" \
+        >"$work/stdout" 2>"$work/stderr"
+    status=$?
+    rmdir "$group"
+    check "a deck too large for the control group: exit 2, not killed" test "$status" -eq 2
+    check "a deck too large for the control group: one line, nothing printed" \
+        test "$(wc -l <"$work/stderr")" -eq 1 -a ! -s "$work/stdout"
+    check "a deck too large for the control group: says what it has" \
+        grep -q 'would need about [0-9.]* GB for p_all and ends .* than the 1\.[0-5] GB available now' "$work/stderr"
+else
+    echo "skipped: a deck under a control group's memory limit needs a group this user may make and limit, and no AddressSanitizer"
 fi
 # The memory running out is no bad command line: its own status, one line, and what to give up.
 if [[ $libraries != *libasan* ]]; then
@@ -259,18 +290,34 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && ! ps -U "$lonely" >/
     reachable=$(mktemp -d)
     chmod 755 "$reachable"
     cp "$tool" "$reachable/tolvane-odds"
+    # The figures under the limit are those without it, to the bit, where a run ends well.
+    same_under_limit() { # tasks, then the arguments
+        local tasks=$1
+        shift
+        "$tool" "$@" >"$work/unlimited" || return 1
+        setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc="$tasks" \
+            "$reachable/tolvane-odds" "$@" >"$work/limited" 2>"$work/stderr" || return 1
+        cmp -s "$work/unlimited" "$work/limited" && test ! -s "$work/stderr"
+    }
     while read -r tasks args; do
-        # The tool and one thread a core, as two suits' levels are large enough for all of
-        # them (a suit's pairs are dealt on one): fewer tasks than that must end in exit 3.
-        if [ "$cores" -gt "$tasks" ]; then allowed=3; else allowed="0 3"; fi
-        eval "check \"at most \$tasks tasks: \$args\" ended_well \"\$allowed\" \
+        # The tool alone, with no task left for a thread: exit 3 where it would deal on
+        # more than one. With a task or two for threads, fewer than the cores, the run
+        # deals on those and gives the figures of all.
+        if [ "$tasks" -gt 1 ]; then
+            eval "check \"at most \$tasks tasks: \$args\" same_under_limit \$tasks $args"
+            continue
+        fi
+        if [ "$cores" -gt 1 ]; then allowed=3; else allowed=0; fi
+        eval "check \"at most \$tasks task: \$args\" ended_well \"\$allowed\" \
             setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc=$tasks \
             \"\$reachable/tolvane-odds\" $args"
     done <<ROWS
 1 --deck-cards '$suit $suit' --exact --pairs
-3 --deck-cards '$suit $suit' --exact --pairs
-3 --deck-cards '$suit $suit' --exact
-3 --cards --deck 1 --simulate 100000 --seed 1
+1 --cards --deck 1 --simulate 100000 --seed 1
+2 --deck-cards '$suit $suit' --exact --pairs --csv
+2 --deck-cards '$suit $suit' --exact --csv
+3 --deck-cards '$suit $suit' --exact --csv --spread --length 26
+3 --cards --deck 1 --simulate 100000 --seed 1 --csv --spread
 ROWS
     rm -rf "$reachable"
 else
@@ -348,6 +395,7 @@ unexpected value after '--csv'|--plot=a.svg --csv=1
 unexpected value after '-hh'|-hh=1
 unknown option '-'|-=h
 unknown option '--'|--=5
+unknown option '-e'|--length -e5 -e
 unexpected argument '--csv'|--length 5 -- --csv
 --length wants a whole number, not '--csv'|--length --csv
 --length wants a whole number, not '�'|--length $'\xff'
@@ -359,6 +407,13 @@ mkdir "$work/locked" && chmod 500 "$work/locked"
 if [ "$(id -u)" -ne 0 ]; then
     bad "plot into a read-only folder" --plot "$work/locked/odds.png"
 fi
+# Folders where no file can be made, though access() tells root it may write there.
+for folder in /proc /sys; do
+    [ -d "$folder" ] || continue
+    bad "plot into $folder" --length 5 --plot "$folder/tolvane-odds-plot.svg"
+    check "plot into $folder: refused in the words of the file system" \
+        grep -Eq ": (No such file or directory|Permission denied|Read-only file system)$" "$work/stderr"
+done
 mkdir -p "$work/dir.svg"
 bad "plot onto a folder" --plot "$work/dir.svg"
 
