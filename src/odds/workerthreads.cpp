@@ -3,6 +3,7 @@
 #include "workerthreads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -154,7 +155,8 @@ double bytesEach()
 
 void run(int threads, const std::function<void(int)> &work)
 {
-    std::vector<std::exception_ptr> thrown(std::size_t(std::max(threads, 1)));
+    const int shares = std::max(threads, 1);
+    std::vector<std::exception_ptr> thrown(static_cast<std::size_t>(shares));
     const auto guarded = [&](int i) {
         try {
             work(i);
@@ -162,24 +164,40 @@ void run(int threads, const std::function<void(int)> &work)
             thrown[std::size_t(i)] = std::current_exception();
         }
     };
+    // Share i is thread i's; the shares of threads that did not start go to each thread
+    // as it comes free. None is handed out before all have been asked to start.
+    std::atomic<int> unstarted{shares};
+    const auto share = [&](int i) {
+        guarded(i);
+        for (int rest = unstarted++; rest < shares; rest = unstarted++)
+            guarded(rest);
+    };
     std::vector<std::thread> started;
     started.reserve(thrown.size());
     std::exception_ptr notStarted;
-    for (int i = 1; i < threads && !notStarted; ++i) {
+    for (int i = 1; i < shares && !notStarted; ++i) {
         try {
-            started.emplace_back(guarded, i);
+            started.emplace_back(share, i);
         } catch (const std::system_error &error) {
             notStarted = whyNotStarted(error);
         } catch (...) {
             notStarted = std::current_exception();
         }
     }
-    // Those that started finish their share; the rest of the work is given up.
-    if (!notStarted)
-        guarded(0);
+    // Those that started and the calling one do the rest. Where none has ever started the
+    // work is given up; where some have, a thread just ended may not have left its place
+    // under a limit yet, and the calling one does it all.
+    static std::atomic<bool> everStarted{false};
+    if (!started.empty())
+        everStarted = true;
+    const bool givenUp = notStarted && !everStarted;
+    if (!givenUp) {
+        unstarted = int(started.size()) + 1;
+        share(0);
+    }
     for (std::thread &thread : started)
         thread.join();
-    if (notStarted)
+    if (givenUp)
         std::rethrow_exception(notStarted);
     for (const std::exception_ptr &error : thrown) {
         if (error)

@@ -24,10 +24,12 @@ int count(int asked);
 // What each thread beside the calling one maps: its stack, and the heap of the allocation
 // arena it is given.
 double bytesEach();
-// work(i) for i in 0..threads-1, work(0) on the calling thread and each other on a thread
-// of its own; where the system has no threads, each in turn on the calling one. A thread
-// that cannot start throws std::bad_alloc where the memory for its stack has run out, else
-// CannotStart.
+// work(i) for i in 0..threads-1, each once, work(0) on the calling thread and each other
+// on a thread of its own; where the system has no threads, each in turn on the calling
+// one. Where a thread cannot start (under a limit on a user's tasks, say), the shares of
+// those that did not are done in turn by those that did and the calling one; where none
+// did, nor ever had in this process, it throws std::bad_alloc if the memory for a stack
+// has run out, else CannotStart.
 void run(int threads, const std::function<void(int)> &work);
 
 } // namespace WorkerThreads

@@ -12,6 +12,14 @@
 
 #if defined(__linux__)
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #endif
 
 // Every share done once, whether on threads of their own or in turn on the calling one.
@@ -74,6 +82,69 @@ TEST(WorkerThreads, OnePerCoreItMayRunOn)
         const int threads = WorkerThreads::count(0);
         ASSERT_EQ(sched_setaffinity(0, sizeof(allowed), &allowed), 0);
         EXPECT_EQ(threads, cores);
+    }
+}
+#endif
+
+#if defined(__linux__)
+namespace {
+
+// In a child of its own user under a limit of `tasks` tasks: 0 where every share of
+// `threads` was done once on at most `tasks` threads, else what went wrong.
+int sharesUnderATaskLimit(uid_t user, int tasks, int threads)
+{
+    const rlimit limit{rlim_t(tasks), rlim_t(tasks)};
+    if (setgid(user) != 0 || setuid(user) != 0 || setrlimit(RLIMIT_NPROC, &limit) != 0)
+        return 10;
+    std::vector<std::atomic<int>> done(static_cast<std::size_t>(threads));
+    std::mutex mutex;
+    std::condition_variable asked;
+    bool allAsked = false;
+    std::set<std::thread::id> on;
+    try {
+        WorkerThreads::run(threads, [&](int i) {
+            ++done[std::size_t(i)];
+            std::unique_lock lock(mutex);
+            on.insert(std::this_thread::get_id());
+            // The calling thread's share comes once every thread has been asked to start:
+            // until then the others hold their places under the limit. The wait is bounded
+            // so that a run() that never does the calling thread's share fails, not hangs.
+            if (i == 0) {
+                allAsked = true;
+                asked.notify_all();
+            }
+            asked.wait_for(lock, std::chrono::minutes(1), [&] { return allAsked; });
+        });
+    } catch (...) {
+        return 11;
+    }
+    for (const std::atomic<int> &times : done) {
+        if (times != 1)
+            return 12;
+    }
+    return on.size() <= std::size_t(tasks) ? 0 : 13;
+}
+
+} // namespace
+
+// A limit on a user's tasks a little below the threads asked: those that started and the
+// calling one do every share, each once. The limit binds no root: a user of its own.
+TEST(WorkerThreads, DoesEveryShareOnTheThreadsThatStarted)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a limit on tasks binds only a user of its own, whom only root can become";
+    constexpr uid_t Lonely = 4000124;
+    for (const int tasks : {2, 3}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(sharesUnderATaskLimit(Lonely, tasks, 6));
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "at most " << tasks << " tasks";
+        // 10: no user of its own, 11: run() gave up, 12: a share not done once, 13: more
+        // threads than the limit.
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "at most " << tasks << " tasks";
     }
 }
 #endif

@@ -290,18 +290,34 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && ! ps -U "$lonely" >/
     reachable=$(mktemp -d)
     chmod 755 "$reachable"
     cp "$tool" "$reachable/tolvane-odds"
+    # The figures under the limit are those without it, to the bit, where a run ends well.
+    same_under_limit() { # tasks, then the arguments
+        local tasks=$1
+        shift
+        "$tool" "$@" >"$work/unlimited" || return 1
+        setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc="$tasks" \
+            "$reachable/tolvane-odds" "$@" >"$work/limited" 2>"$work/stderr" || return 1
+        cmp -s "$work/unlimited" "$work/limited" && test ! -s "$work/stderr"
+    }
     while read -r tasks args; do
-        # The tool and one thread a core, as two suits' levels are large enough for all of
-        # them (a suit's pairs are dealt on one): fewer tasks than that must end in exit 3.
-        if [ "$cores" -gt "$tasks" ]; then allowed=3; else allowed="0 3"; fi
-        eval "check \"at most \$tasks tasks: \$args\" ended_well \"\$allowed\" \
+        # The tool alone, with no task left for a thread: exit 3 where it would deal on
+        # more than one. With a task or two for threads, fewer than the cores, the run
+        # deals on those and gives the figures of all.
+        if [ "$tasks" -gt 1 ]; then
+            eval "check \"at most \$tasks tasks: \$args\" same_under_limit \$tasks $args"
+            continue
+        fi
+        if [ "$cores" -gt 1 ]; then allowed=3; else allowed=0; fi
+        eval "check \"at most \$tasks task: \$args\" ended_well \"\$allowed\" \
             setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc=$tasks \
             \"\$reachable/tolvane-odds\" $args"
     done <<ROWS
 1 --deck-cards '$suit $suit' --exact --pairs
-3 --deck-cards '$suit $suit' --exact --pairs
-3 --deck-cards '$suit $suit' --exact
-3 --cards --deck 1 --simulate 100000 --seed 1
+1 --cards --deck 1 --simulate 100000 --seed 1
+2 --deck-cards '$suit $suit' --exact --pairs --csv
+2 --deck-cards '$suit $suit' --exact --csv
+3 --deck-cards '$suit $suit' --exact --csv --spread --length 26
+3 --cards --deck 1 --simulate 100000 --seed 1 --csv --spread
 ROWS
     rm -rf "$reachable"
 else
