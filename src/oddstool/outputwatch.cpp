@@ -15,8 +15,10 @@ OutputWatch::OutputWatch(std::ostream &out)
 
 void OutputWatch::note()
 {
-    if (!m_out.good() && m_error == 0)
-        m_error = errno ? errno : -1;
+    if (!m_out.good() && m_error == 0) {
+        const int error = ToolExit::writeError();
+        m_error = error ? error : -1;
+    }
 }
 
 bool OutputWatch::failed()

@@ -11,7 +11,8 @@ class OutputWatch
 public:
     explicit OutputWatch(std::ostream &out);
 
-    // Remembers why the stream first failed, if it has: errno just after the write.
+    // Remembers why the stream first failed, if it has: ToolExit::writeError() just after
+    // the write.
     void note();
     bool failed();
     // Flushes the stream: ToolExit::Success, or OutputFailed with its line said on `err`.

@@ -35,10 +35,45 @@ std::string narrow(const std::wstring &text)
     return result;
 }
 
-// The last error in the words the Linux build says it in, where there are such words.
-std::string lastError()
+// Whether a part of `file`'s name, read from the start as the Linux build reads it, is
+// longer than its volume takes before one that is not there. Wine says such a name is
+// not found; the volume tells the cause.
+bool nameTooLong(const std::wstring &file)
+{
+    std::error_code failed;
+    const fs::path name = fs::absolute(fs::path(file), failed);
+    if (failed)
+        return false;
+    const HANDLE root = CreateFileW(name.root_path().c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (root == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD longest = 0;
+    const BOOL known
+        = GetVolumeInformationByHandleW(root, nullptr, 0, nullptr, &longest, nullptr, nullptr, 0);
+    CloseHandle(root);
+    fs::path reached = name.root_path();
+    for (const fs::path &part : name.relative_path()) {
+        if (!known || part.native().size() > longest)
+            return known;
+        reached /= part;
+        if (!fs::exists(reached, failed))
+            return false;
+    }
+    return false;
+}
+
+// The last error in the words the Linux build says it in, where there are such words;
+// `file` is the name that was tried, if one was.
+std::string lastError(const std::wstring &file = {})
 {
     const DWORD code = GetLastError();
+    if (code == ERROR_FILENAME_EXCED_RANGE
+        || ((code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND
+             || code == ERROR_INVALID_NAME)
+            && !file.empty() && nameTooLong(file)))
+        return "File name too long";
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
@@ -137,9 +172,11 @@ bool PlotFile::open(const std::string &path, std::string *error)
         }
         CloseHandle(old);
     }
+    std::wstring tried;
     for (int tries = 0; tries < NameTries; ++tries) {
+        tried = besideName(wide(m_target));
         const HANDLE probe
-            = CreateFileW(besideName(wide(m_target)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            = CreateFileW(tried.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (probe != INVALID_HANDLE_VALUE) {
             CloseHandle(probe);
@@ -148,7 +185,7 @@ bool PlotFile::open(const std::string &path, std::string *error)
         if (GetLastError() != ERROR_FILE_EXISTS)
             break;
     }
-    *error = lastError();
+    *error = lastError(tried);
     return false;
 }
 
@@ -192,8 +229,9 @@ bool PlotFile::writeHeld(const std::string &bytes, std::string *error)
 // A file of its own name beside the target, made only now that the plot is drawn.
 bool PlotFile::makeNamed(std::string *error)
 {
+    std::wstring name;
     for (int tries = 0; tries < NameTries; ++tries) {
-        const std::wstring name = besideName(wide(m_target));
+        name = besideName(wide(m_target));
         const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
@@ -204,7 +242,7 @@ bool PlotFile::makeNamed(std::string *error)
         if (GetLastError() != ERROR_FILE_EXISTS)
             break;
     }
-    *error = lastError();
+    *error = lastError(name);
     return false;
 }
 

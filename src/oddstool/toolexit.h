@@ -22,6 +22,9 @@ constexpr std::size_t EchoLimit = 40;
 // output. A closed standard output gets it read-only, so that the table written there
 // still fails. On Windows, the console takes the UTF-8 written.
 void openStandardStreams();
+// errno just after a write failed, as the POSIX build names it: on Windows the C runtime
+// tells a closed pipe as EINVAL, where the system's own error says it was the pipe.
+int writeError();
 // A value as a refusal shows it: control characters escaped, at most EchoLimit
 // characters and an ellipsis past them.
 std::string echoed(const std::string &value);

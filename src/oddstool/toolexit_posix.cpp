@@ -21,4 +21,9 @@ void openStandardStreams()
     }
 }
 
+int writeError()
+{
+    return errno;
+}
+
 } // namespace ToolExit

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace ToolExit {
@@ -26,6 +27,17 @@ void openStandardStreams()
     consoleCodePage = GetConsoleOutputCP();
     if (consoleCodePage != 0 && consoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
         std::atexit(restoreCodePage);
+}
+
+// A pipe whose reader has gone: "The pipe is being closed" on Windows, and under Wine
+// "No process is on the other end of the pipe".
+int writeError()
+{
+    const int error = errno;
+    const DWORD code = GetLastError();
+    const bool pipe
+        = code == ERROR_BROKEN_PIPE || code == ERROR_NO_DATA || code == ERROR_PIPE_NOT_CONNECTED;
+    return pipe && (error == EINVAL || error == 0) ? EPIPE : error;
 }
 
 } // namespace ToolExit

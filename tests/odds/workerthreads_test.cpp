@@ -133,12 +133,13 @@ TEST(WorkerThreads, DoesEveryShareOnTheThreadsThatStarted)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "a limit on tasks binds only a user of its own, whom only root can become";
-    constexpr uid_t Lonely = 4000124;
+    // By the process id, a user no test run meanwhile takes too.
+    const uid_t lonely = 4000000 + uid_t(getpid());
     for (const int tasks : {2, 3}) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            _exit(sharesUnderATaskLimit(Lonely, tasks, 6));
+            _exit(sharesUnderATaskLimit(lonely, tasks, 6));
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << "at most " << tasks << " tasks";

@@ -280,9 +280,10 @@ ended_well() { # the statuses it may end with, then the command
     esac || { echo "$said"; return 1; }
 }
 cores=${#cpus[@]}
-# RLIMIT_NPROC counts a user's every task and binds no root: a user of its own, with none.
+# RLIMIT_NPROC counts a user's every task and binds no root: a user of its own, with none,
+# and by this script's process id none that a copy of it run meanwhile takes too.
 # LeakSanitizer needs a task of its own at the end, which such a limit may not leave.
-lonely=4000123
+lonely=$((4000000 + $$))
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && ! ps -U "$lonely" >/dev/null &&
     [[ $libraries != *libasan* ]]; then
     # A copy where that user may run it: the build tree can lie under a private folder, as
@@ -296,8 +297,10 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && ! ps -U "$lonely" >/
         shift
         "$tool" "$@" >"$work/unlimited" || return 1
         setpriv --reuid=$lonely --regid=$lonely --clear-groups prlimit --nproc="$tasks" \
-            "$reachable/tolvane-odds" "$@" >"$work/limited" 2>"$work/stderr" || return 1
-        cmp -s "$work/unlimited" "$work/limited" && test ! -s "$work/stderr"
+            "$reachable/tolvane-odds" "$@" >"$work/limited" 2>"$work/stderr"
+        local status=$?
+        test "$status" -eq 0 && cmp -s "$work/unlimited" "$work/limited" && test ! -s "$work/stderr" ||
+            { echo "exit $status: $(head -c 300 "$work/stderr")"; diff "$work/unlimited" "$work/limited" | head -3; return 1; }
     }
     while read -r tasks args; do
         # The tool alone, with no task left for a thread: exit 3 where it would deal on

@@ -104,7 +104,20 @@ done <<ROWS
 --length --csv
 --length 5 60
 --length caf\$'\xc3\xa9'
+--length 5 --plot "\$(printf 'a%.0s' {1..300}).svg"
+--length 5 --plot "\$(printf 'b%.0s' {1..300})/odds.svg"
+--length 5 --plot "missing/\$(printf 'c%.0s' {1..300}).svg"
 ROWS
+
+# A pipe whose reader has gone, its SIGPIPE ignored on Linux as Windows has none: the same
+# line and status. The table is longer than a pipe holds, so its writer meets the end.
+closed_pipe() { # arguments
+    (trap '' PIPE && "$linux" "$@" 2>linux.err | head -c 1 >/dev/null; echo "exit ${PIPESTATUS[0]}" >>linux.err)
+    (wine "$exe" "$@" 2>exe.err | head -c 1 >/dev/null; echo "exit ${PIPESTATUS[0]}" >>exe.err)
+    tr -d '\r' <exe.err >exe.err.lf
+    cmp -s linux.err exe.err.lf || { diff linux.err exe.err.lf | head -5; return 1; }
+}
+check "a closed pipe told as on Linux" closed_pipe --length 1..5000 --csv
 
 # A plot: SVG text with its three curves, each through every length; the old file
 # replaced and nothing left beside it.
