@@ -73,18 +73,8 @@ pairs=$("$tool" --deck-cards 'A A 2 3 3 5 K 10 4' --starts 4 --exact --pairs --c
 check "p_first and p_two alone, the same to the last digit" \
     test "$(cut -d, -f1-5 <<<"$exact")" = "$(sed -n '1p;$p' <<<"$pairs")"
 
-# The CPUs this script may run on, one a line: the tool deals on a thread for each.
-allowed_cpus() {
-    local range
-    for range in $(awk '/^Cpus_allowed_list:/ { gsub(",", " ", $2); print $2 }' /proc/self/status); do
-        seq "${range%-*}" "${range#*-}"
-    done
-}
 # The figures of a deck dealt exactly, and of a seed, are the same to the bit on one core,
 # two or all of them: under taskset the tool deals on that many threads.
-mapfile -t cpus < <(allowed_cpus)
-fewer=("${cpus[0]}")
-[ "${#cpus[@]}" -lt 2 ] || fewer+=("${cpus[0]},${cpus[1]}")
 on_fewer_cores() { # arguments
     "$tool" "$@" >"$work/all" || return 1
     local set

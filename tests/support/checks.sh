@@ -14,3 +14,14 @@ finish() {
     echo "$failures failed"
     [ "$failures" -eq 0 ]
 }
+# The CPUs this script may run on, one a line, and `fewer`: the first of them, and the first
+# two where there are two, for the tests that deal on fewer cores than all.
+allowed_cpus() {
+    local range
+    for range in $(awk '/^Cpus_allowed_list:/ { gsub(",", " ", $2); print $2 }' /proc/self/status); do
+        seq "${range%-*}" "${range#*-}"
+    done
+}
+mapfile -t cpus < <(allowed_cpus)
+fewer=("${cpus[0]}")
+[ "${#cpus[@]}" -lt 2 ] || fewer+=("${cpus[0]},${cpus[1]}")

@@ -161,15 +161,6 @@ check "a plot onto a folder refused" test "$(wine "$exe" --plot folder.svg 2>&1 
 
 # Under taskset Wine counts only the CPUs left, and the tool deals on a thread for each: on
 # one CPU or two, a deck dealt exactly and a seed give the Linux tool's figures on them all.
-allowed_cpus() { # one a line
-    local range
-    for range in $(awk '/^Cpus_allowed_list:/ { gsub(",", " ", $2); print $2 }' /proc/self/status); do
-        seq "${range%-*}" "${range#*-}"
-    done
-}
-mapfile -t cpus < <(allowed_cpus)
-fewer=("${cpus[0]}")
-[ "${#cpus[@]}" -lt 2 ] || fewer+=("${cpus[0]},${cpus[1]}")
 on_fewer_cores() { # arguments
     "$linux" "$@" >linux.out || return 1
     local set

@@ -329,6 +329,18 @@ def walk_after(told):
                  lambda now: now != told and re.match(r"\d+\. Weg: ", now) is not None)
 
 
+def click_walk(layout, refs, faces, length):
+    """A click on walk over `length` dice: once the button tells the walk done, its red dice
+    are waited for. Returns the landings worked out from the faces, and those read red."""
+    told = walk_told()
+    click(*layout.centre("B_walk"))
+    walk_after(told)
+    want = walk(faces, length)
+    board = until("the walk's red dice", lambda: Board(layout, refs),
+                  lambda b: [n for n in range(1, length + 1) if b.die(n)[0] == "red"] == want)
+    return want, [n for n in range(1, length + 1) if board.die(n)[0] == "red"]
+
+
 def keys_and_radio(layout, refs, faces):
     face = faces[0]
     want = ["BitBtn2", "B_walk", "item%d" % face, "B_Tolvane"]
@@ -400,13 +412,7 @@ def keys_and_radio(layout, refs, faces):
 def drops(layout, refs, faces):
     # Walk on 59 dice. The red dice left from the first walk may be those of this one: the
     # walk button's outcome tells that the walk was done, and then its picture is waited for.
-    told = walk_told()
-    click(*layout.centre("B_walk"))
-    walk_after(told)
-    want = walk(faces, 59)
-    board = until("the walk's red dice", lambda: Board(layout, refs),
-                  lambda b: [n for n in range(1, 60) if b.die(n)[0] == "red"] == want)
-    red = [n for n in range(1, 60) if board.die(n)[0] == "red"]
+    want, red = click_walk(layout, refs, faces, 59)
     check(red == want, "the walk over 59 dice lands on %s%s"
           % (want, "" if red == want else ": red %s" % red))
     msaa(faces, want)
@@ -559,13 +565,7 @@ def picture_kept(layout, refs):
     board = until("60 yellow dice", lambda: Board(layout, refs),
                   lambda b: all(b.die(n)[0] == "yellow" for n in range(1, 61)))
     faces = chain_faces(board)[1]
-    told = walk_told()
-    click(*layout.centre("B_walk"))
-    walk_after(told)
-    want = walk(faces, 60)
-    board = until("the walk's red dice", lambda: Board(layout, refs),
-                  lambda b: [n for n in range(1, 61) if b.die(n)[0] == "red"] == want)
-    red = [n for n in range(1, 61) if board.die(n)[0] == "red"]
+    want, red = click_walk(layout, refs, faces, 60)
     check(red == want, "a new chain and its walk before the window goes away: red %s, want %s"
           % (red, want))
     before = Client()
